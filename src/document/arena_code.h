@@ -1,0 +1,38 @@
+#pragma once
+
+#include "arena/arena.h"
+#include "document/arena_record.h"
+
+namespace vorlath {
+
+// The arena as text: 2113 characters at the start of the code area, each
+// holding two cells as 32 + 10 * first + second, cells in row order from the
+// bottom-left corner. The last character's second digit belongs to no cell.
+inline constexpr int CodeLength = 2113;
+static_assert(2 * CodeLength == CellTotal + 1);
+
+// Walks the cells in code order: along a row, then up to the next one. Once
+// past the last cell it stays where it is.
+struct CodeCursor {
+    int Column = 0;
+    int Row = 0;
+
+    bool PastGrid() const { return Column >= GridSize || Row >= GridSize; }
+    void Advance();
+};
+
+// The cell under the cursor, then advances; Lava once past the grid.
+CellType ReadCellAtCursor(const Arena& arena, CodeCursor& cursor);
+
+// Gives value to the cell under the cursor through SetCell, then advances, also
+// when SetCell ignores the value. Past the grid the value is dropped.
+void SetCellAtCursor(Arena& arena, CodeCursor& cursor, int value);
+
+// Overwrites characters 0 to 2112 of code from the grid; the rest of the area is untouched.
+void EncodeArena(const Arena& arena, CodeArea code);
+
+// Sets the grid from characters 0 to 2112 of code, cell by cell through SetCell.
+// Digits that are no terrain type leave their cells as they are.
+void DecodeArena(Arena& arena, ConstCodeArea code);
+
+} // namespace vorlath

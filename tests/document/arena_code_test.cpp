@@ -1,0 +1,158 @@
+#include "document/arena_code.h"
+#include "support/arena_fixture.h"
+
+#include <random>
+#include <string>
+
+namespace vorlath::test {
+namespace {
+
+class ArenaCodeTest : public ArenaFixture {
+protected:
+    std::string Encoded() {
+        EncodeArena(arena, record.Code());
+        return std::string(record.Code().begin(), record.Code().begin() + CodeLength);
+    }
+
+    ArenaRecord record;
+};
+
+std::string Spaces(int count) { return std::string(count, ' '); }
+
+TEST_F(ArenaCodeTest, UniformArenasEncodeToOneRepeatedCharacter) {
+    EXPECT_EQ(Encoded(), Spaces(CodeLength));
+    arena.FillArena(Special);
+    EXPECT_EQ(Encoded(), std::string(CodeLength - 1, 'b') + char(92));
+}
+
+struct SingleCell {
+    int column;
+    int row;
+    CellType type;
+    int position;
+    int character;
+};
+
+TEST_F(ArenaCodeTest, ASingleCellLandsOnItsDigit) {
+    const SingleCell cases[] = {
+        {1, 0, Revive, 0, 36},     // units digit of character 0
+        {0, 1, Platform, 32, 34},  // rows of odd length: row 1 starts mid-character
+        {64, 0, Platform, 32, 52}, // tens digit of the same character
+        {64, 64, Ice, 2112, 82},   // the last cell; the units digit is always 0
+        {0, 0, Special, 0, 92},
+    };
+    for (const auto& c : cases) {
+        arena.FillArena(Lava);
+        arena.SetCell(c.column, c.row, c.type);
+        std::string expected = Spaces(CodeLength);
+        expected[c.position] = static_cast<char>(c.character);
+        EXPECT_EQ(Encoded(), expected) << c.column << "," << c.row;
+    }
+}
+
+TEST_F(ArenaCodeTest, EncodingOnlyReadsTheGridAndLeavesTheTailOfTheArea) {
+    for (std::size_t i = CodeLength; i < record.Code().size(); ++i)
+        record.Code()[i] = static_cast<std::uint8_t>(i);
+    hooks.Clear();
+    arena.SetCell(3, 3, Revive);
+    hooks.Clear();
+    Encoded();
+    EXPECT_TRUE(hooks.events.empty());
+    for (std::size_t i = CodeLength; i < record.Code().size(); ++i)
+        EXPECT_EQ(record.Code()[i], static_cast<std::uint8_t>(i));
+}
+
+TEST_F(ArenaCodeTest, RandomArenaRoundTripsAndRedrawsEveryCell) {
+    std::mt19937 random(2113);
+    for (int column = 0; column < GridSize; ++column)
+        for (int row = 0; row < GridSize; ++row)
+            arena.SetCell(column, row, static_cast<CellType>(random() % TerrainTypeCount));
+    const ArenaGrid grid = arena.Grid();
+    const TypeCounts counts = arena.Counts();
+    const std::string code = Encoded();
+
+    // Decode onto a different arena, then back onto the original grid.
+    arena.FillArena(Platform);
+    hooks.Clear();
+    DecodeArena(arena, record.Code());
+    EXPECT_EQ(arena.Grid(), grid);
+    EXPECT_EQ(arena.Counts(), counts);
+    EXPECT_EQ(hooks.draws, CellTotal);
+    EXPECT_EQ(Encoded(), code);
+}
+
+TEST_F(ArenaCodeTest, DecodingTheArenasOwnCodeChangesNothingButDraws) {
+    arena.SetCell(7, 7, Revive);
+    EncodeArena(arena, record.Code());
+    hooks.modified = false;
+    hooks.Clear();
+    DecodeArena(arena, record.Code());
+    EXPECT_FALSE(hooks.modified);
+    EXPECT_EQ(hooks.events.size(), static_cast<std::size_t>(CellTotal));
+}
+
+// What one character at position 0 does to cells (0,0) and (1,0) of an
+// all-Platform arena; Platform stands for "kept".
+struct DecodedPair {
+    std::uint8_t byte;
+    CellType first;
+    CellType second;
+};
+
+TEST_F(ArenaCodeTest, CharactersDecodeAsSignedBytesAndInvalidDigitsKeepTheirCells) {
+    const DecodedPair cases[] = {
+        {32, Lava, Lava},         {57, Platform, Ice},     {98, Special, Special},
+        {126, Platform, Revive},  {31, Lava, Platform},    {22, Platform, Lava},
+        {0, Platform, Platform},  {200, Platform, Platform},
+    };
+    for (const auto& c : cases) {
+        arena.FillArena(Platform);
+        EncodeArena(arena, record.Code());
+        record.Code()[0] = c.byte;
+        DecodeArena(arena, record.Code());
+        EXPECT_EQ(arena.Cell(0, 0), c.first) << int(c.byte);
+        EXPECT_EQ(arena.Cell(1, 0), c.second) << int(c.byte);
+        EXPECT_EQ(arena.Cell(2, 0), Platform) << "later cells keep their own digits";
+        EXPECT_EQ(arena.Counts(), Recount());
+    }
+}
+
+TEST_F(ArenaCodeTest, TheUnitsDigitOfTheLastCharacterBelongsToNoCell) {
+    arena.FillArena(Lava);
+    EncodeArena(arena, record.Code());
+    record.Code()[CodeLength - 1] = 32 + 10 * Ice + Special;
+    hooks.Clear();
+    DecodeArena(arena, record.Code());
+    EXPECT_EQ(arena.Cell(64, 64), Ice);
+    EXPECT_EQ(arena.Cell(1, 0), Lava);
+    EXPECT_EQ(arena.Counts(), (TypeCounts{CellTotal - 1, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(hooks.draws, CellTotal);
+}
+
+TEST_F(ArenaCodeTest, AZeroFilledAreaChangesAndDrawsNothing) {
+    arena.SetCell(9, 9, Revive);
+    const ArenaGrid grid = arena.Grid();
+    hooks.Clear();
+    DecodeArena(arena, ArenaRecord().Code());
+    EXPECT_EQ(arena.Grid(), grid);
+    EXPECT_TRUE(hooks.events.empty());
+}
+
+TEST(CodeCursorTest, RunsAlongRowsAndStopsPastTheLastCell) {
+    CodeCursor cursor;
+    for (int i = 0; i < GridSize; ++i)
+        cursor.Advance();
+    EXPECT_EQ(cursor.Column, 0);
+    EXPECT_EQ(cursor.Row, 1);
+    for (int i = GridSize; i < CellTotal; ++i)
+        cursor.Advance();
+    EXPECT_EQ(cursor.Column, 0);
+    EXPECT_EQ(cursor.Row, 65);
+    EXPECT_TRUE(cursor.PastGrid());
+    cursor.Advance();
+    EXPECT_EQ(cursor.Row, 65);
+    EXPECT_EQ(cursor.Column, 0);
+}
+
+} // namespace
+} // namespace vorlath::test
