@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace vorlath::platform {
+
+// Outcome of taking the system-wide F2 hot key.
+enum class HotKeyResult {
+    Registered,   // F2 presses now reach the callback, whichever application is active
+    AlreadyTaken, // another program (or another copy of the editor) holds F2
+    NotSupported, // no way to take a system-wide hot key here (for example, no X display)
+};
+
+// The system-wide F2 hot key, without modifier keys. One press of F2 is one
+// call of the callback, on the GUI thread; held keys do not repeat it.
+class GlobalHotKey {
+public:
+    virtual ~GlobalHotKey() = default;
+
+    // Takes F2 once; reports synchronously whether it could.
+    virtual HotKeyResult Register(std::function<void()> onPress) = 0;
+    // Gives F2 back; harmless when not registered.
+    virtual void Release() = 0;
+};
+
+// Synthetic keystrokes that go to whichever window has the keyboard focus.
+// Each call returns false when the platform cannot or will not inject them.
+class KeystrokeInjector {
+public:
+    virtual ~KeystrokeInjector() = default;
+
+    // The Windows virtual-key code of the only key pressed on its own.
+    static constexpr std::uint16_t ReturnKey = 13;
+
+    // One press and one release of a key given by its Windows virtual-key code.
+    virtual bool PressKey(std::uint16_t virtualKey, bool extended) = 0;
+    // The characters of text (printable ASCII, 32 to 126), in order, with no pause.
+    virtual bool TypeText(std::string_view text) = 0;
+};
+
+} // namespace vorlath::platform
