@@ -1,0 +1,53 @@
+#include "ui/caption_label.h"
+
+#include <QMouseEvent>
+
+namespace vorlath {
+
+CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    SetCaption(caption);
+}
+
+void CaptionLabel::SetCaption(const QString& caption) {
+    setText(caption);
+    if (!wordWrap())
+        resize(sizeHint());
+}
+
+void CaptionLabel::SetCaption(std::string_view caption) {
+    SetCaption(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void CaptionLabel::SetColour(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+QColor CaptionLabel::Colour() const { return palette().color(QPalette::Window); }
+
+QSize CaptionLabel::sizeHint() const {
+    if (!pixmap().isNull() || wordWrap())
+        return QLabel::sizeHint();
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text()), metrics.height()};
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event) {
+    Pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+// A click is a left press and release over the label, as with a button.
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = Pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    Pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click && OnClick)
+        OnClick();
+}
+
+} // namespace vorlath

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+
+#include <functional>
+#include <string_view>
+
+namespace vorlath {
+
+// A label that sizes itself to its caption, trailing spaces included (the swatch
+// captions are padded so that the lit labels line up), and reports clicks.
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(const QString& caption, QWidget* parent = nullptr);
+
+    // Replaces the caption and resizes the label to it.
+    void SetCaption(const QString& caption);
+    void SetCaption(std::string_view caption);
+    // Sets the background colour and paints it.
+    void SetColour(const QColor& colour);
+    QColor Colour() const;
+
+    QSize sizeHint() const override;
+
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool Pressed_ = false;
+};
+
+} // namespace vorlath

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace vorlath {
+
+// The description memo. The user can enter at most MaxLength characters by
+// typing, pasting, dropping or through an input method; a line break counts as
+// the two characters it takes in a file. Text set by the program (a loaded
+// description) is shown whole whatever its length, and undo only goes back
+// through states the memo has held, so it never makes the text longer than that.
+class DescriptionMemo : public QPlainTextEdit {
+public:
+    static constexpr int MaxLength = 50;
+
+    explicit DescriptionMemo(QWidget* parent = nullptr);
+
+    // Length as counted against MaxLength.
+    static int CountedLength(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // How many counted characters may replace the current selection.
+    int Room() const;
+    // The longest start of text that fits into room.
+    static QString Fit(const QString& text, int room);
+};
+
+} // namespace vorlath

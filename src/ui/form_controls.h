@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/caption_label.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+namespace vorlath {
+
+// The windows' font, "MS Sans Serif" where the system has it (the system's
+// sans-serif font stands in elsewhere), with the character height in pixels.
+QFont FormFont(int pixelHeight, bool bold = false);
+
+// A label at a fixed position that sizes itself to its caption.
+CaptionLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint position,
+                        const QFont& font, const QColor& textColour = QColor());
+
+} // namespace vorlath

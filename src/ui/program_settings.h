@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace vorlath {
+
+// Settings of the program, kept together so that a release changes them here only.
+
+// Task-bar text and main window caption.
+inline constexpr std::string_view ApplicationTitle = "Vorlath";
+// The editor's version, shown in the help window.
+inline constexpr std::string_view EditorVersion = "2.1";
+// The version of the arena map that the help text refers to.
+inline constexpr std::string_view MapVersion = "2.1";
+// Where updates of the editor are published; the help text names it.
+inline constexpr std::string_view WebSite = "https://vorlath.example.org";
+
+} // namespace vorlath

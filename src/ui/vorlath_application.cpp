@@ -1,0 +1,26 @@
+#include "ui/vorlath_application.h"
+
+#include "ui/exception_report.h"
+#include "ui/program_settings.h"
+
+#include <QMetaObject>
+
+namespace vorlath {
+
+VorlathApplication::VorlathApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromLatin1(ApplicationTitle));
+}
+
+bool VorlathApplication::notify(QObject* receiver, QEvent* event) {
+    QString message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        message = ExceptionMessage(std::current_exception());
+    }
+    QMetaObject::invokeMethod(
+        this, [message] { ShowException(message); }, Qt::QueuedConnection);
+    return false;
+}
+
+} // namespace vorlath
