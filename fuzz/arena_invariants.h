@@ -3,8 +3,8 @@
 #include "arena/arena.h"
 #include "arena/warnings.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vorlath::fuzz {
 

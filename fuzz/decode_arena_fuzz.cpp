@@ -12,7 +12,7 @@ namespace {
 using namespace vorlath;
 
 class NoView final : public ArenaHooks {
-public:
+  public:
     void MarkModified() override {}
     void SetPillarWarningText(std::string_view) override {}
     void SetReviveWarningText(std::string_view) override {}
