@@ -1,0 +1,56 @@
+#include "ui/Vorlath_Code.h"
+
+#include "ui/arena_image.h"
+#include "ui/caption_label.h"
+
+namespace vorlath {
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    CreateControls();
+    CreateMenus();
+    CreateTransferTimer();
+    SetTabOrder();
+    ConnectEvents();
+
+    // The record starts as a fresh editor's (format version 3, both styles 0),
+    // the document without a path and unmodified, both warnings hidden, borders
+    // on and the brush at size 1: the members' initial values.
+    HotKeyRegistered_ = RegisterHotKey();
+    TransferRunning = false;
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::FormCreate() {
+    // Qt paints every widget through a back buffer, so nothing flickers.
+    Geometry_ = CellGeometry::FromImageWidth(MainImage->width());
+    MainImage->SetSide(Geometry_.ImageSide);
+    Pictures_.emplace(Geometry_.CellPixels);
+    SwatchLabels = {Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
+                    Label_Revive, Label_Ice,        Label_Special};
+    SwatchImages = {Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,
+                    Img_Revive, Img_Ice,        Img_Special};
+    SelectedType = Platform;
+    // The counts start at 0 and every cell Unset (Arena's initial state).
+    DrawSwatches();
+    SelectCellType(Platform);
+    Menu_NewClick();
+}
+
+void TMainForm::FlushView() noexcept {
+    try {
+        for (PendingText* pending : {&PillarWarning_, &ReviveWarning_}) {
+            if (!pending->Changed)
+                continue;
+            pending->Changed = false;
+            pending->Label->SetCaption(pending->Text);
+        }
+        MainImage->Flush();
+    } catch (...) {
+        // Only a failed allocation can end up here; the next flush tries again.
+    }
+}
+
+} // namespace vorlath

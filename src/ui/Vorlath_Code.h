@@ -1,0 +1,209 @@
+#pragma once
+
+#include "arena/arena.h"
+#include "arena/view/cell_geometry.h"
+#include "arena/view/cell_pictures.h"
+#include "document/arena_record.h"
+#include "ui/exception_report.h"
+
+#if __has_include("arena/pointer_input.h")
+#include "arena/pointer_input.h"
+#define VORLATH_POINTER_INPUT 1
+#endif
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimer;
+
+namespace vorlath {
+
+class ArenaImage;
+class CaptionLabel;
+class DescriptionMemo;
+
+// The main window. It owns all of the editor's state for the life of the
+// process and wires the events of its controls to the editor's logic; every
+// handler is the boundary at which an escaping exception is shown to the user.
+class TMainForm : public QMainWindow, private ArenaHooks {
+public:
+    // Creates the controls, sets up the state, takes the F2 hot key and runs
+    // FormCreate. The window is not shown yet.
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // False when the F2 hot key could not be taken: the program must end
+    // without showing the window.
+    bool StartedUp() const { return HotKeyRegistered_; }
+
+    // Controls, named as in the layout.
+    ArenaImage* MainImage;
+    CaptionLabel* Label1;
+    CaptionLabel* Img_Lava;
+    CaptionLabel* Img_LavaPillar;
+    CaptionLabel* Img_Platform;
+    CaptionLabel* Img_PlatformPillar;
+    CaptionLabel* Img_Revive;
+    CaptionLabel* Img_Ice;
+    CaptionLabel* Img_Special;
+    CaptionLabel* Label_Lava;
+    CaptionLabel* Label_LavaPillar;
+    CaptionLabel* Label_Platform;
+    CaptionLabel* Label_PlatformPillar;
+    CaptionLabel* Label_Revive;
+    CaptionLabel* Label_Ice;
+    CaptionLabel* Label_Special;
+    CaptionLabel* Label_TerrainStyle;
+    QComboBox* Combo_TerrainStyle;
+    CaptionLabel* Label_PillarStyle;
+    QComboBox* Combo_PillarStyle;
+    CaptionLabel* Label_BrushSize;
+    QSlider* Track_BrushSize;
+    QRadioButton* Radio_Brush;
+    QRadioButton* Radio_Flood;
+    CaptionLabel* Label_HowToClick;
+    CaptionLabel* Label_HowToClear;
+    CaptionLabel* Label_Pos;
+    CaptionLabel* Label_Description;
+    DescriptionMemo* Memo_Description;
+    QFrame* Panel1;
+    QPushButton* Btn_Load;
+    QPushButton* Btn_Save;
+    QPushButton* Btn_SaveAs;
+    CaptionLabel* Label_FileName;
+    CaptionLabel* Label_FileStatus;
+    CaptionLabel* Label_Status;
+    CaptionLabel* Label2;
+    QCheckBox* Check_Borders;
+    CaptionLabel* Label_WarningR;
+    CaptionLabel* Label_WarningP;
+    QTimer* Timer_MsgDelay;
+    QMenuBar* MainMenu1;
+    QMenu* Menu_File;
+    QAction* Menu_New;
+    QAction* Menu_Load;
+    QAction* Menu_Save;
+    QAction* Manu_Save;
+    QMenu* Menu_Edit;
+    QAction* Menu_Reset;
+    QAction* Menu_Fill;
+    QAction* Howtouse1;
+
+    // Event handlers.
+    void MainImageMouseDown(Qt::MouseButton button, int x, int y);
+    void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void LavaClick();
+    void LavaPillarClick();
+    void PlatformClick();
+    void PlatformPillarClick();
+    void ReviveClick();
+    void IceClick();
+    void SpecialClick();
+    void Track_BrushSizeChange();
+    void Radio_BrushClick();
+    void Radio_FloodClick();
+    void Combo_TerrainStyleChange();
+    void Combo_PillarStyleChange();
+    void Memo_DescriptionChange();
+    void Check_BordersClick();
+    void LoadAction();
+    void Menu_SaveClick();
+    void SaveAsAction();
+    void Menu_NewClick();
+    void Menu_ResetClick();
+    void Menu_FillClick();
+    void Howtouse1Click();
+    void HotKeyPressed();
+    void Timer_MsgDelayTimer();
+
+    // Read by tests and measurements.
+    const Arena& ArenaState() const { return Arena_; }
+    const ArenaRecord& Record() const { return Record_; }
+    const CellGeometry& Geometry() const { return Geometry_; }
+    CellType SelectedCellType() const { return SelectedType; }
+    bool Borders() const { return BordersOn; }
+
+private:
+    // Start-up, in the order the window is built.
+    void CreateControls();
+    void CreateMenus();
+    void CreateTransferTimer();
+    void SetTabOrder();
+    void ConnectEvents();
+    bool RegisterHotKey();
+    void FormCreate();
+    void FormDestroy();
+
+    // Drawing.
+    void DrawSwatches();
+    void SelectCellType(CellType type);
+    QColor WindowColour() const;
+
+    // ArenaHooks: what a cell change reaches outside the grid.
+    void MarkModified() override;
+    void SetPillarWarningText(std::string_view text) override;
+    void SetReviveWarningText(std::string_view text) override;
+    void DrawCell(int column, int row) override;
+
+    // Runs an event handler: an escaping exception is shown in a message box,
+    // and the screen is brought up to date once the handler is done.
+    template <class Handler> void Handle(Handler&& handler) noexcept;
+    // Puts the label texts set during a handler on screen and repaints the part
+    // of the arena that changed. Texts that a whole-arena command replaces
+    // thousands of times are only kept until then.
+    void FlushView() noexcept;
+
+    // A label text that is only put on screen by FlushView.
+    struct PendingText {
+        CaptionLabel* Label = nullptr;
+        std::string Text;
+        bool Changed = false;
+    };
+
+    Arena Arena_{*this};
+    bool BordersOn = true;
+    CellGeometry Geometry_;
+    std::optional<CellPictures> Pictures_;
+    std::array<CaptionLabel*, TerrainTypeCount> SwatchLabels{};
+    std::array<CaptionLabel*, TerrainTypeCount> SwatchImages{};
+    CellType SelectedType = Platform;
+#ifdef VORLATH_POINTER_INPUT
+    PointerSettings CurrentPointerSettings() const;
+    BrushSettings Brush_;
+#endif
+    ArenaRecord Record_;
+    bool HotKeyRegistered_ = false;
+    bool TransferRunning = false;
+    PendingText PillarWarning_;
+    PendingText ReviveWarning_;
+    // Stand-in for the document state until its logic is wired.
+    bool Modified_ = false;
+};
+
+template <class Handler> void TMainForm::Handle(Handler&& handler) noexcept {
+    QString message;
+    bool failed = false;
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        failed = true;
+        message = ExceptionMessage(std::current_exception());
+    }
+    FlushView();
+    if (failed)
+        ShowException(message);
+}
+
+} // namespace vorlath

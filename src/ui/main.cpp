@@ -1,0 +1,23 @@
+#include "ui/Vorlath_Code.h"
+#include "ui/exception_report.h"
+#include "ui/vorlath_application.h"
+
+int main(int argc, char** argv) {
+    using namespace vorlath;
+    QString message;
+    try {
+        VorlathApplication application(argc, argv);
+        TMainForm MainForm;
+        if (!MainForm.StartedUp())
+            return 0;
+        MainForm.show();
+        VorlathApplication::exec();
+        return 0;
+    } catch (...) {
+        message = ExceptionMessage(std::current_exception());
+    }
+    // The application object is gone; a new one shows the message.
+    VorlathApplication application(argc, argv);
+    ShowException(message);
+    return 0;
+}

@@ -1,0 +1,70 @@
+// Mouse editing on the arena image, the brush size and the choice of tool.
+#include "ui/Vorlath_Code.h"
+
+#include "ui/arena_image.h"
+#include "ui/caption_label.h"
+
+#include <QRadioButton>
+#include <QSlider>
+
+#if __has_include("arena/pointer_input.h")
+#include "arena/pointer_input.h"
+
+namespace vorlath {
+
+PointerSettings TMainForm::CurrentPointerSettings() const {
+    // The tool is read from the radio button at every event.
+    return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill, SelectedType, Brush_,
+            {Geometry_.CellPixels, Geometry_.ImageSide}};
+}
+
+void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y) {
+    Handle([&] {
+        MouseButton pressed;
+        if (button == Qt::LeftButton)
+            pressed = MouseButton::Left;
+        else if (button == Qt::RightButton)
+            pressed = MouseButton::Right;
+        else
+            return;
+        PressOnImage(Arena_, pressed, x, y, CurrentPointerSettings());
+    });
+}
+
+void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
+    Handle([&] {
+        const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
+        const std::string pos = MoveOverImage(Arena_, held, x, y, CurrentPointerSettings());
+        Label_Pos->SetCaption(pos);
+    });
+}
+
+void TMainForm::Track_BrushSizeChange() {
+    Handle([this] {
+        const int size = Track_BrushSize->value();
+        Label_BrushSize->SetCaption(BrushSizeText(size));
+        Brush_.ChangeSize(size);
+    });
+}
+
+} // namespace vorlath
+#else
+namespace vorlath {
+// Waiting for the pointer logic.
+void TMainForm::MainImageMouseDown(Qt::MouseButton, int, int) {}
+void TMainForm::MainImageMouseMove(Qt::MouseButtons, int, int) {}
+void TMainForm::Track_BrushSizeChange() {}
+} // namespace vorlath
+#endif
+
+namespace vorlath {
+
+void TMainForm::Radio_BrushClick() {
+    Handle([this] { Radio_Flood->setChecked(false); });
+}
+
+void TMainForm::Radio_FloodClick() {
+    Handle([this] { Radio_Brush->setChecked(false); });
+}
+
+} // namespace vorlath

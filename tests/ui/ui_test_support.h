@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/Vorlath_Code.h"
+#include "ui/arena_image.h"
+#include "ui/caption_label.h"
+#include "ui/description_memo.h"
+#include "ui/vorlath_application.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace vorlath::test {
+
+// A control of the window by its name, as the layout gives it.
+template <class Widget> Widget* Control(QObject* form, const char* name) {
+    auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+inline QRgb Pixel(const TMainForm& form, int x, int y) {
+    return form.MainImage->Bitmap().pixel(x, y) & 0xFFFFFF;
+}
+
+inline QRgb Rgb(int red, int green, int blue) { return qRgb(red, green, blue) & 0xFFFFFF; }
+
+inline const QRgb Maroon = Rgb(128, 0, 0);
+inline const QRgb Slate = Rgb(86, 100, 107);
+inline const QRgb Black = Rgb(0, 0, 0);
+inline const QRgb Grey = Rgb(128, 128, 128);
+
+// Top-left pixel of a cell on the arena image.
+inline QPoint CellOrigin(int column, int row) { return {column * 10, (64 - row) * 10}; }
+
+// A button press on the arena image, as the window system delivers it.
+inline void Press(TMainForm& form, Qt::MouseButton button, int x, int y) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), form.MainImage->mapToGlobal(QPointF(x, y)),
+                      button, button, Qt::NoModifier);
+    QApplication::sendEvent(form.MainImage, &event);
+}
+
+// A pointer move on the arena image with the given buttons held; positions may
+// lie outside the image, as they do while a pressed button is held.
+inline void Move(TMainForm& form, Qt::MouseButtons buttons, int x, int y) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(x, y), form.MainImage->mapToGlobal(QPointF(x, y)),
+                      Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(form.MainImage, &event);
+}
+
+// Runs answer on the next modal window that opens (a dialog or message box),
+// from inside its own event loop.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+} // namespace vorlath::test
+
+// QTEST_MAIN with the editor's own application object, so that the tests run
+// under its title and its exception safety net.
+#define VORLATH_UI_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char** argv) {                                                              \
+        vorlath::VorlathApplication application(argc, argv);                                       \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
