@@ -1,0 +1,207 @@
+// Pixels of the arena image and of the swatches, the selected type's highlight
+// and the borders switch.
+#include "ui_test_support.h"
+
+#include "arena/view/palette.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+namespace vorlath::test {
+
+namespace {
+
+// The pixels of one 10 x 10 cell, row by row, as letters: B black, G grey, and
+// the cell's fill colour as '.'.
+QStringList CellPicture(const TMainForm& form, int column, int row, QRgb fill) {
+    const QPoint o = CellOrigin(column, row);
+    QStringList lines;
+    for (int y = 0; y < 10; ++y) {
+        QString line;
+        for (int x = 0; x < 10; ++x) {
+            const QRgb pixel = Pixel(form, o.x() + x, o.y() + y);
+            line += pixel == Black ? 'B' : pixel == Grey ? 'G' : pixel == fill ? '.' : '?';
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// The non-black, non-fill extent of the mark drawn on a swatch.
+QRect MarkExtent(const QImage& swatch, QRgb fill) {
+    QRect extent;
+    for (int y = 2; y < swatch.height() - 2; ++y)
+        for (int x = 2; x < swatch.width() - 2; ++x)
+            if ((swatch.pixel(x, y) & 0xFFFFFF) != fill)
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+} // namespace
+
+class DrawingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> form;
+
+    void FillWith(const char* swatchLabel) {
+        QTest::mouseClick(Control<QWidget>(form.get(), swatchLabel), Qt::LeftButton);
+        form->Menu_Fill->trigger();
+    }
+
+private slots:
+    void init() { form = std::make_unique<TMainForm>(); }
+    void cleanup() { form.reset(); }
+
+    void NeighboursShareATwoPixelLineAndTheEdgeHasOne() {
+        // Across the image at y = 5 (inside the top row of cells).
+        QCOMPARE(Pixel(*form, 0, 5), Black);
+        QCOMPARE(Pixel(*form, 1, 5), Maroon);
+        QCOMPARE(Pixel(*form, 8, 5), Maroon);
+        QCOMPARE(Pixel(*form, 9, 5), Black);
+        QCOMPARE(Pixel(*form, 10, 5), Black);
+        QCOMPARE(Pixel(*form, 11, 5), Maroon);
+        QCOMPARE(Pixel(*form, 648, 5), Maroon);
+        QCOMPARE(Pixel(*form, 649, 5), Black);
+        QCOMPARE(Pixel(*form, 5, 0), Black);
+        QCOMPARE(Pixel(*form, 5, 1), Maroon);
+        QCOMPARE(Pixel(*form, 5, 649), Black);
+    }
+
+    void BothPillarTypesGetTheSameCircleInsideTheOutline() {
+        const QStringList expected{
+            "BBBBBBBBBB", //
+            "B..BBBB..B", //
+            "B.BGGGGB.B", //
+            "BBGGGGGGBB", //
+            "BBGGGGGGBB", //
+            "BBGGGGGGBB", //
+            "BBGGGGGGBB", //
+            "B.BGGGGB.B", //
+            "B..BBBB..B", //
+            "BBBBBBBBBB", //
+        };
+        FillWith("Label_LavaPillar");
+        QCOMPARE(CellPicture(*form, 32, 32, Maroon), expected);
+        FillWith("Label_PlatformPillar");
+        QCOMPARE(CellPicture(*form, 0, 0, Slate), expected);
+    }
+
+    void WithBordersOffCellsArePlainAndPillarMarksKeepTheirOutline() {
+        FillWith("Label_LavaPillar");
+        QTest::mouseClick(form->Check_Borders, Qt::LeftButton);
+        QVERIFY(!form->Borders());
+        const QStringList picture = CellPicture(*form, 10, 20, Maroon);
+        QCOMPARE(picture[0], QString(".........."));
+        QCOMPARE(picture[1], QString("...BBBB..."));
+        QCOMPARE(picture[4], QString(".BGGGGGGB."));
+        QCOMPARE(picture[9], QString(".........."));
+    }
+
+    void TerrainColoursFillTheirCells_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("platform") << "Label_Platform" << QColor(86, 100, 107);
+        QTest::newRow("revive") << "Label_Revive" << QColor(0, 128, 0);
+        QTest::newRow("ice") << "Label_Ice" << QColor(28, 130, 255);
+        QTest::newRow("special") << "Label_Special" << QColor(231, 231, 0);
+    }
+    void TerrainColoursFillTheirCells() {
+        QFETCH(QString, label);
+        QFETCH(QColor, colour);
+        FillWith(qPrintable(label));
+        QCOMPARE(Pixel(*form, 325, 325), colour.rgb() & 0xFFFFFF);
+        QCOMPARE(Pixel(*form, 320, 325), Black);
+    }
+
+    void TwoBorderClicksGiveTheFirstImageBack() {
+        FillWith("Label_LavaPillar");
+        const QImage before = form->MainImage->Bitmap().copy();
+        const TypeCounts counts = form->ArenaState().Counts();
+        const QString warningP = form->Label_WarningP->text();
+        const QString warningR = form->Label_WarningR->text();
+        const QString status = form->Label_FileStatus->text();
+
+        QTest::mouseClick(form->Check_Borders, Qt::LeftButton);
+        QVERIFY(form->MainImage->Bitmap() != before);
+        QVERIFY(!form->Check_Borders->isChecked());
+        QTest::mouseClick(form->Check_Borders, Qt::LeftButton);
+        QVERIFY(form->Check_Borders->isChecked());
+
+        QCOMPARE(form->MainImage->Bitmap(), before);
+        QCOMPARE(form->ArenaState().Counts(), counts);
+        QCOMPARE(form->Label_WarningP->text(), warningP);
+        QCOMPARE(form->Label_WarningR->text(), warningR);
+        QCOMPARE(form->Label_FileStatus->text(), status);
+    }
+
+    void SwatchesHaveAFrameAndTheirMarks_data() {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QRect>("mark");
+        QTest::newRow("lava") << "Img_Lava" << QColor(128, 0, 0) << QRect();
+        QTest::newRow("lava pillar") << "Img_LavaPillar" << QColor(128, 0, 0)
+                                     << QRect(QPoint(10, 10), QPoint(19, 19));
+        QTest::newRow("platform pillar")
+            << "Img_PlatformPillar" << QColor(86, 100, 107) << QRect(QPoint(8, 10), QPoint(19, 19));
+        QTest::newRow("special") << "Img_Special" << QColor(231, 231, 0) << QRect();
+    }
+    void SwatchesHaveAFrameAndTheirMarks() {
+        QFETCH(QString, image);
+        QFETCH(QColor, colour);
+        QFETCH(QRect, mark);
+        auto* swatch = Control<QLabel>(form.get(), qPrintable(image));
+        const QImage picture = swatch->pixmap().toImage();
+        QCOMPARE(picture.size(), QSize(30, 30));
+        const QRgb fill = colour.rgb() & 0xFFFFFF;
+        for (int i = 0; i < 30; ++i)
+            for (int edge : {0, 1, 28, 29}) {
+                QCOMPARE(picture.pixel(i, edge) & 0xFFFFFF, Black);
+                QCOMPARE(picture.pixel(edge, i) & 0xFFFFFF, Black);
+            }
+        QCOMPARE(picture.pixel(2, 2) & 0xFFFFFF, fill);
+        QCOMPARE(picture.pixel(27, 27) & 0xFFFFFF, fill);
+        QCOMPARE(MarkExtent(picture, fill), mark);
+        if (!mark.isNull()) {
+            QCOMPARE(picture.pixel(mark.center()) & 0xFFFFFF, Grey);
+            QCOMPARE(picture.pixel(mark.left(), 15) & 0xFFFFFF, Black);
+        }
+    }
+
+    void ClickingSwatchesMovesTheHighlight() {
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        QTest::mouseClick(Control<QWidget>(form.get(), "Img_Revive"), Qt::LeftButton);
+        QCOMPARE(form->SelectedCellType(), Revive);
+        QCOMPARE(form->Label_Revive->Colour(), LitLabelColour);
+        QCOMPARE(form->Label_Platform->Colour(), window);
+
+        QTest::mouseClick(form->Label_Revive, Qt::LeftButton);
+        QCOMPARE(form->Label_Revive->Colour(), LitLabelColour);
+
+        QTest::mouseClick(form->Label_Special, Qt::LeftButton);
+        QCOMPARE(form->SelectedCellType(), Special);
+        QCOMPARE(form->Label_Special->Colour(), LitLabelColour);
+        QCOMPARE(form->Label_Revive->Colour(), window);
+
+        // Only the left button clicks.
+        QTest::mouseClick(form->Label_Ice, Qt::RightButton);
+        QCOMPARE(form->SelectedCellType(), Special);
+    }
+
+    void EveryCommandRepaintsTheArenaOnce() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+        const int before = form->MainImage->PaintCount();
+        QTest::mouseClick(form->Check_Borders, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->MainImage->PaintCount(), before + 1);
+        const QImage shown = form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, form->MainImage->Bitmap());
+    }
+};
+
+} // namespace vorlath::test
+
+VORLATH_UI_TEST_MAIN(vorlath::test::DrawingTest)
+#include "drawing_test.moc"

@@ -1,0 +1,101 @@
+// The help window that "How to use" opens.
+#include "ui_test_support.h"
+
+#include "ui/UFormAbout.h"
+#include "ui/help_text.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace vorlath::test {
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Seen {
+        QString text;
+        QString version;
+        QString caption;
+        bool readOnly = false;
+        bool modal = false;
+        int scroll = -1;
+        QSize size;
+    };
+
+    // Opens the help window from the menu bar, reads it and closes it with Exit.
+    static Seen OpenAndRead(TMainForm& form) {
+        Seen seen;
+        AnswerNextModal([&seen](QWidget* modal) {
+            auto* about = qobject_cast<QDialog*>(modal);
+            QVERIFY(about);
+            auto* text = Control<QTextEdit>(about, "RichEdit1");
+            seen.text = text->toPlainText();
+            seen.readOnly = text->isReadOnly();
+            seen.scroll = text->verticalScrollBar()->value();
+            seen.version = Control<QLabel>(about, "Label3")->text();
+            seen.caption = about->windowTitle();
+            seen.modal = about->isModal();
+            seen.size = about->size();
+            // Typing changes nothing.
+            QTest::keyClicks(text, "typed");
+            seen.text = text->toPlainText() == seen.text ? seen.text : QString("edited");
+            QTest::mouseClick(Control<QPushButton>(about, "Button1"), Qt::LeftButton);
+        });
+        form.Howtouse1->trigger();
+        return seen;
+    }
+
+private slots:
+    void ShowsTheHelpTextReadOnlyAndTheSameEachTime() {
+        TMainForm form;
+        const Seen first = OpenAndRead(form);
+        QCOMPARE(first.caption, QString("About ..."));
+        QVERIFY(first.modal);
+        QCOMPARE(first.size, QSize(648, 670));
+        QCOMPARE(first.version, QString("Version 2.1"));
+        QVERIFY(first.readOnly);
+        QCOMPARE(first.scroll, 0);
+        QCOMPARE(first.text, HelpText());
+        // Gone once closed.
+        QVERIFY(form.findChildren<TFormAbout*>().isEmpty());
+
+        const Seen second = OpenAndRead(form);
+        QCOMPARE(second.text, first.text);
+        QCOMPARE(second.scroll, 0);
+    }
+
+    void HelpTextHasItsFortyFourLines() {
+        const QStringList lines = HelpLines();
+        QCOMPARE(lines.size(), 44);
+        QCOMPARE(lines[0], QString("> EDITING ARENA:"));
+        QCOMPARE(lines[4], QString("        - click on the squares you want to change."));
+        QCOMPARE(lines[10], QString());
+        QCOMPARE(lines[16], QString("  TOO MANY PILLARS CAN CAUSE LAG IN GAME."));
+        QCOMPARE(lines[22], QString("   Dont press any keys while code is typed."));
+        QCOMPARE(lines[39], QString("> VERSION"));
+        QVERIFY(lines[14].startsWith("   - ICE - has no special effect in "));
+        QVERIFY(lines[40].startsWith("   High resolution custom terrains work in version "));
+        QVERIFY(lines[42].contains("https://"));
+        QCOMPARE(HelpText().count('\n'), 43);
+    }
+
+    void ExitAndTheCloseBoxEndWithCancel() {
+        for (bool closeBox : {false, true}) {
+            TFormAbout about;
+            QTimer::singleShot(0, &about, [&about, closeBox] {
+                if (closeBox)
+                    about.close();
+                else
+                    about.Button1->click();
+            });
+            QCOMPARE(about.exec(), TFormAbout::ModalResultCancel);
+        }
+    }
+};
+
+} // namespace vorlath::test
+
+VORLATH_UI_TEST_MAIN(vorlath::test::HelpWindowTest)
+#include "help_window_test.moc"
