@@ -29,10 +29,11 @@ void ArenaImage::SetSide(int side) {
 }
 
 void ArenaImage::Flush() {
-    if (Changed_.isEmpty())
+    if (ChangedLeft_ > ChangedRight_)
         return;
-    update(Changed_);
-    Changed_ = {};
+    update(QRect(QPoint(ChangedLeft_, ChangedTop_), QPoint(ChangedRight_, ChangedBottom_)));
+    ChangedLeft_ = ChangedTop_ = Nothing;
+    ChangedRight_ = ChangedBottom_ = -Nothing;
 }
 
 void ArenaImage::paintEvent(QPaintEvent* event) {

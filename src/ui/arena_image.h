@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace vorlath {
@@ -24,7 +25,13 @@ public:
 
     // Notes that the bitmap changed inside rect; Flush asks for one repaint of
     // everything noted since the last Flush.
-    void MarkChanged(const QRect& rect) { Changed_ |= rect; }
+    void MarkChanged(const QRect& rect) {
+        // Plain bounds: this runs for each of the 4225 cells of a whole-arena command.
+        ChangedLeft_ = std::min(ChangedLeft_, rect.left());
+        ChangedTop_ = std::min(ChangedTop_, rect.top());
+        ChangedRight_ = std::max(ChangedRight_, rect.right());
+        ChangedBottom_ = std::max(ChangedBottom_, rect.bottom());
+    }
     void Flush();
 
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
@@ -40,7 +47,11 @@ protected:
 
 private:
     QImage Bitmap_;
-    QRect Changed_;
+    static constexpr int Nothing = 1 << 30;
+    int ChangedLeft_ = Nothing;
+    int ChangedTop_ = Nothing;
+    int ChangedRight_ = -Nothing;
+    int ChangedBottom_ = -Nothing;
     int PaintCount_ = 0;
 };
 

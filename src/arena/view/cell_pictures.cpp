@@ -9,11 +9,30 @@
 
 namespace vorlath {
 
+namespace {
+
+template <int Side> void CopyRows(QRgb* to, qsizetype stride, const QRgb* from) {
+    for (int line = 0; line < Side; ++line, from += Side, to += stride)
+        std::memcpy(to, from, Side * sizeof(QRgb));
+}
+
+void CopyRows(QRgb* to, qsizetype stride, const QRgb* from, int side) {
+    for (int line = 0; line < side; ++line, from += side, to += stride)
+        std::memcpy(to, from, static_cast<std::size_t>(side) * sizeof(QRgb));
+}
+
+} // namespace
+
 CellPictures::CellPictures(int cellPixels) : CellPixels_(cellPixels) {
     for (int borders = 0; borders < 2; ++borders)
         for (CellType type = 0; type < TerrainTypeCount; ++type) {
             QImage picture(cellPixels, cellPixels, Format);
             DrawCellAt(picture, 0, 0, cellPixels, type, borders != 0);
+            std::vector<QRgb>& pixels = Pixels_[borders][type];
+            for (int line = 0; line < cellPixels; ++line) {
+                const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(line));
+                pixels.insert(pixels.end(), row, row + cellPixels);
+            }
             Pictures_[borders][type] = std::move(picture);
         }
 }
@@ -36,11 +55,15 @@ void CellPictures::DrawCellAt(QImage& target, int x, int y, int cellPixels, Cell
 }
 
 void CellPictures::CopyInto(QImage& target, int x, int y, CellType type, bool bordersOn) const {
-    const QImage& picture = Picture(type, bordersOn);
-    const auto rowBytes = static_cast<std::size_t>(CellPixels_) * sizeof(QRgb);
-    for (int line = 0; line < CellPixels_; ++line)
-        std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y + line)) + x,
-                    picture.constScanLine(line), rowBytes);
+    const QRgb* from = Pixels_[bordersOn ? 1 : 0][type].data();
+    const qsizetype stride = target.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* to = reinterpret_cast<QRgb*>(target.bits()) + y * stride + x;
+    // The usual 10-pixel cell with a fixed row size, which the compiler copies
+    // inline; a library call per 40-byte row would cost more than the copy.
+    if (CellPixels_ == 10)
+        CopyRows<10>(to, stride, from);
+    else
+        CopyRows(to, stride, from, CellPixels_);
 }
 
 } // namespace vorlath

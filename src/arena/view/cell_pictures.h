@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <array>
+#include <vector>
 
 namespace vorlath {
 
@@ -19,8 +20,8 @@ public:
         return Pictures_[bordersOn ? 1 : 0][type];
     }
 
-    // Copies the picture of a cell into target (same pixel format) with its
-    // top-left pixel at (x, y); the cell must lie wholly inside target.
+    // Copies the picture of a cell into target (of Format) with its top-left
+    // pixel at (x, y); the cell must lie wholly inside target.
     void CopyInto(QImage& target, int x, int y, CellType type, bool bordersOn) const;
 
     // Draws one cell as the arena shows it: fill, optional black outline, and the
@@ -33,6 +34,8 @@ public:
 private:
     int CellPixels_;
     std::array<std::array<QImage, TerrainTypeCount>, 2> Pictures_;
+    // The same pixels, row after row, for copying without QImage's per-row checks.
+    std::array<std::array<std::vector<QRgb>, TerrainTypeCount>, 2> Pixels_;
 };
 
 } // namespace vorlath
