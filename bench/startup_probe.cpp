@@ -27,7 +27,7 @@ long long WallNanoseconds() {
 const long long MainEntered = WallNanoseconds();
 
 class FirstPaint : public QObject {
-public:
+  public:
     explicit FirstPaint(QString screenshot) : Screenshot_(std::move(screenshot)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -40,7 +40,7 @@ public:
         return false;
     }
 
-private:
+  private:
     void Report(QWidget* window) {
         const long long shown = WallNanoseconds();
         rusage usage{};

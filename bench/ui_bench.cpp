@@ -22,7 +22,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
 
 // Median time of filling the arena bitmap once.
 double BitmapFillSeconds() {
@@ -51,7 +53,8 @@ std::unique_ptr<TMainForm> ShownForm() {
 // Runs command once per iteration and the event loop after it (the repaint),
 // and reports the time as a multiple of one bitmap fill, with and without the
 // repaint, and the repaints of the arena per command.
-void MeasureCommand(benchmark::State& state, TMainForm& form, const std::function<void(int)>& command) {
+void MeasureCommand(benchmark::State& state, TMainForm& form,
+                    const std::function<void(int)>& command) {
     Clock::duration commands{};
     Clock::duration repaints{};
     const int paintsBefore = form.MainImage->PaintCount();

@@ -1,8 +1,8 @@
 #include "ui/UFormAbout.h"
 
+#include "ui/form_controls.h"
 #include "ui/help_text.h"
 #include "ui/program_settings.h"
-#include "ui/form_controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +42,8 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     Button1->setFocus();
 }
 
-void TFormAbout::reject() { done(ModalResultCancel); }
+void TFormAbout::reject() {
+    done(ModalResultCancel);
+}
 
 } // namespace vorlath

@@ -11,7 +11,7 @@ namespace vorlath {
 // The help window: the program's name and version and the read-only help text.
 // It holds no state; "How to use" makes a new one for every showing.
 class TFormAbout : public QDialog {
-public:
+  public:
     // The result of Exit and of the close box.
     static constexpr int ModalResultCancel = 2;
 

@@ -38,7 +38,7 @@ class DescriptionMemo;
 // process and wires the events of its controls to the editor's logic; every
 // handler is the boundary at which an escaping exception is shown to the user.
 class TMainForm : public QMainWindow, private ArenaHooks {
-public:
+  public:
     // Creates the controls, sets up the state, takes the F2 hot key and runs
     // FormCreate. The window is not shown yet.
     explicit TMainForm(QWidget* parent = nullptr);
@@ -135,7 +135,7 @@ public:
     CellType SelectedCellType() const { return SelectedType; }
     bool Borders() const { return BordersOn; }
 
-private:
+  private:
     // Start-up, in the order the window is built.
     void CreateControls();
     void CreateMenus();

@@ -11,7 +11,9 @@ namespace vorlath {
 namespace {
 
 // Positions are whole pixels; floor keeps -0.5 at -1 rather than 0.
-int Pixel(qreal coordinate) { return static_cast<int>(std::floor(coordinate)); }
+int Pixel(qreal coordinate) {
+    return static_cast<int>(std::floor(coordinate));
+}
 
 } // namespace
 

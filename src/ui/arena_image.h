@@ -15,7 +15,7 @@ namespace vorlath {
 // button pressed here is held, moves outside the image keep coming, with
 // negative or too large positions.
 class ArenaImage : public QWidget {
-public:
+  public:
     explicit ArenaImage(QWidget* parent = nullptr);
 
     // Makes the bitmap side x side (and the widget with it).
@@ -40,12 +40,12 @@ public:
     // Repaints since start, for measurements.
     int PaintCount() const { return PaintCount_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage Bitmap_;
     static constexpr int Nothing = 1 << 30;
     int ChangedLeft_ = Nothing;

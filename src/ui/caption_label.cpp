@@ -26,7 +26,9 @@ void CaptionLabel::SetColour(const QColor& colour) {
     setAutoFillBackground(true);
 }
 
-QColor CaptionLabel::Colour() const { return palette().color(QPalette::Window); }
+QColor CaptionLabel::Colour() const {
+    return palette().color(QPalette::Window);
+}
 
 QSize CaptionLabel::sizeHint() const {
     if (!pixmap().isNull() || wordWrap())

@@ -10,7 +10,7 @@ namespace vorlath {
 // A label that sizes itself to its caption, trailing spaces included (the swatch
 // captions are padded so that the lit labels line up), and reports clicks.
 class CaptionLabel : public QLabel {
-public:
+  public:
     explicit CaptionLabel(const QString& caption, QWidget* parent = nullptr);
 
     // Replaces the caption and resizes the label to it.
@@ -24,11 +24,11 @@ public:
 
     std::function<void()> OnClick;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool Pressed_ = false;
 };
 

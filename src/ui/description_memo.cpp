@@ -11,7 +11,9 @@ namespace vorlath {
 
 namespace {
 
-bool IsLineBreak(QChar c) { return c == u'\n' || c == QChar::ParagraphSeparator; }
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == QChar::ParagraphSeparator;
+}
 
 } // namespace
 

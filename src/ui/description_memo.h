@@ -10,7 +10,7 @@ namespace vorlath {
 // description) is shown whole whatever its length, and undo only goes back
 // through states the memo has held, so it never makes the text longer than that.
 class DescriptionMemo : public QPlainTextEdit {
-public:
+  public:
     static constexpr int MaxLength = 50;
 
     explicit DescriptionMemo(QWidget* parent = nullptr);
@@ -18,12 +18,12 @@ public:
     // Length as counted against MaxLength.
     static int CountedLength(const QString& text);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
-private:
+  private:
     // How many counted characters may replace the current selection.
     int Room() const;
     // The longest start of text that fits into room.

@@ -62,6 +62,8 @@ QStringList HelpLines() {
     };
 }
 
-QString HelpText() { return HelpLines().join(u'\n'); }
+QString HelpText() {
+    return HelpLines().join(u'\n');
+}
 
 } // namespace vorlath

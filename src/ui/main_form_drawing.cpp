@@ -11,7 +11,9 @@
 
 namespace vorlath {
 
-QColor TMainForm::WindowColour() const { return QApplication::palette().color(QPalette::Base); }
+QColor TMainForm::WindowColour() const {
+    return QApplication::palette().color(QPalette::Base);
+}
 
 void TMainForm::DrawCell(int column, int row) {
     const QRect rect = Geometry_.CellRect(column, row);

@@ -14,7 +14,9 @@ namespace vorlath {
 
 PointerSettings TMainForm::CurrentPointerSettings() const {
     // The tool is read from the radio button at every event.
-    return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill, SelectedType, Brush_,
+    return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill,
+            SelectedType,
+            Brush_,
             {Geometry_.CellPixels, Geometry_.ImageSide}};
 }
 

@@ -69,22 +69,22 @@ void TMainForm::CreateControls() {
 
     Label1 = MakeLabel(client, "Label1", "Terrain type:", {680, 8}, FormFont(13));
     const std::array<const char*, TerrainTypeCount> imageNames{
-        "Img_Lava", "Img_LavaPillar", "Img_Platform", "Img_PlatformPillar",
-        "Img_Revive", "Img_Ice",      "Img_Special"};
+        "Img_Lava",   "Img_LavaPillar", "Img_Platform", "Img_PlatformPillar",
+        "Img_Revive", "Img_Ice",        "Img_Special"};
     const std::array<const char*, TerrainTypeCount> labelNames{
         "Label_Lava",   "Label_LavaPillar", "Label_Platform", "Label_PlatformPillar",
         "Label_Revive", "Label_Ice",        "Label_Special"};
     const std::array<const char*, TerrainTypeCount> captions{
-        "Lava                ",        "Lava + Pillar     ",    "Platform           ",
-        "Platform + Pillar",           "Revive Area     ",       "Ice (not supported in map)",
+        "Lava                ",  "Lava + Pillar     ", "Platform           ",
+        "Platform + Pillar",     "Revive Area     ",   "Ice (not supported in map)",
         "Special (experimental)"};
     std::array<CaptionLabel*, TerrainTypeCount> images{};
     std::array<CaptionLabel*, TerrainTypeCount> labels{};
     for (int k = 0; k < TerrainTypeCount; ++k) {
-        images[k] = Place(new CaptionLabel(QString(), client), imageNames[k], 680, 32 + 32 * k,
-                          30, 30);
-        labels[k] = MakeLabel(client, labelNames[k], captions[k], {720, 40 + 32 * k},
-                              FormFont(11, true));
+        images[k] =
+            Place(new CaptionLabel(QString(), client), imageNames[k], 680, 32 + 32 * k, 30, 30);
+        labels[k] =
+            MakeLabel(client, labelNames[k], captions[k], {720, 40 + 32 * k}, FormFont(11, true));
         labels[k]->SetColour(WindowColour());
     }
     std::tie(Img_Lava, Img_LavaPillar, Img_Platform, Img_PlatformPillar, Img_Revive, Img_Ice,
@@ -92,19 +92,19 @@ void TMainForm::CreateControls() {
     std::tie(Label_Lava, Label_LavaPillar, Label_Platform, Label_PlatformPillar, Label_Revive,
              Label_Ice, Label_Special) = std::tuple_cat(labels);
 
-    Label_TerrainStyle = MakeLabel(client, "Label_TerrainStyle", "Terrain style", {872, 8},
-                                   FormFont(13));
+    Label_TerrainStyle =
+        MakeLabel(client, "Label_TerrainStyle", "Terrain style", {872, 8}, FormFont(13));
     Combo_TerrainStyle = MakeList(client, "Combo_TerrainStyle", 32,
                                   {"Random", "1 Classic", "2 Sand", "3 Ice", "4 Green", "5 Moon"});
     Label_PillarStyle =
         MakeLabel(client, "Label_PillarStyle", "Pillar style", {872, 64}, FormFont(13));
-    Combo_PillarStyle = MakeList(client, "Combo_PillarStyle", 88,
-                                 {"Random", "1 Columns", "2 Rocks", "3 Trees"});
+    Combo_PillarStyle =
+        MakeList(client, "Combo_PillarStyle", 88, {"Random", "1 Columns", "2 Rocks", "3 Trees"});
 
     Label_BrushSize =
         MakeLabel(client, "Label_BrushSize", "Brush size: 1", {688, 272}, FormFont(13, true));
-    Track_BrushSize = Place(new QSlider(Qt::Horizontal, client), "Track_BrushSize", 688, 296, 177,
-                            33);
+    Track_BrushSize =
+        Place(new QSlider(Qt::Horizontal, client), "Track_BrushSize", 688, 296, 177, 33);
     Track_BrushSize->setRange(1, 15);
     Track_BrushSize->setValue(1);
     Track_BrushSize->setPageStep(1);
@@ -123,8 +123,7 @@ void TMainForm::CreateControls() {
 
     Label_Description =
         MakeLabel(client, "Label_Description", "Description:", {674, 409}, FormFont(13));
-    Memo_Description =
-        Place(new DescriptionMemo(client), "Memo_Description", 672, 432, 369, 105);
+    Memo_Description = Place(new DescriptionMemo(client), "Memo_Description", 672, 432, 369, 105);
 
     // The panel keeps the button face colour, as the buttons on it do.
     Panel1 = Place(new QFrame(client), "Panel1", 664, 552, 377, 105);
@@ -141,12 +140,11 @@ void TMainForm::CreateControls() {
     Label_FileName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_FileName->setFixedSize(283, 64);
     Label_FileName->SetCaption(QStringLiteral("File: <new file>"));
-    Label_FileStatus =
-        MakeLabel(Panel1, "Label_FileStatus", "Status: NEW", {94, 81}, FormFont(15));
+    Label_FileStatus = MakeLabel(Panel1, "Label_FileStatus", "Status: NEW", {94, 81}, FormFont(15));
 
     Label_Status = MakeLabel(client, "Label_Status", "    ", {688, 616}, FormFont(11));
-    Label2 = MakeLabel(client, "Label2", "Press F2 in game to enter arena code", {8, 664},
-                       FormFont(16));
+    Label2 =
+        MakeLabel(client, "Label2", "Press F2 in game to enter arena code", {8, 664}, FormFont(16));
     Check_Borders = Place(new QCheckBox("Borders on", client), "Check_Borders", 560, 664, 97, 17);
     Check_Borders->setChecked(true);
     Check_Borders->setFont(FormFont(12));
@@ -186,10 +184,9 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::SetTabOrder() {
-    const std::array<QWidget*, 10> order{Track_BrushSize, Radio_Brush,       Radio_Flood,
-                                         Combo_TerrainStyle, Combo_PillarStyle, Check_Borders,
-                                         Btn_Load,           Btn_SaveAs,        Btn_Save,
-                                         Memo_Description};
+    const std::array<QWidget*, 10> order{
+        Track_BrushSize, Radio_Brush, Radio_Flood, Combo_TerrainStyle, Combo_PillarStyle,
+        Check_Borders,   Btn_Load,    Btn_SaveAs,  Btn_Save,           Memo_Description};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -204,12 +201,12 @@ void TMainForm::ConnectEvents() {
 
     using Handler = void (TMainForm::*)();
     const std::array<Handler, TerrainTypeCount> swatchClicks{
-        &TMainForm::LavaClick,   &TMainForm::LavaPillarClick, &TMainForm::PlatformClick,
-        &TMainForm::PlatformPillarClick, &TMainForm::ReviveClick, &TMainForm::IceClick,
+        &TMainForm::LavaClick,           &TMainForm::LavaPillarClick, &TMainForm::PlatformClick,
+        &TMainForm::PlatformPillarClick, &TMainForm::ReviveClick,     &TMainForm::IceClick,
         &TMainForm::SpecialClick};
     const std::array<CaptionLabel*, TerrainTypeCount> images{
-        Img_Lava, Img_LavaPillar, Img_Platform, Img_PlatformPillar, Img_Revive, Img_Ice,
-        Img_Special};
+        Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,
+        Img_Revive, Img_Ice,        Img_Special};
     const std::array<CaptionLabel*, TerrainTypeCount> labels{
         Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
         Label_Revive, Label_Ice,        Label_Special};

@@ -15,7 +15,9 @@ void TMainForm::CreateTransferTimer() {
 }
 
 // Stand-in until the platform's hot key is wired: always succeeds.
-bool TMainForm::RegisterHotKey() { return true; }
+bool TMainForm::RegisterHotKey() {
+    return true;
+}
 
 void TMainForm::HotKeyPressed() {
     Handle([] {});

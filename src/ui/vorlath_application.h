@@ -9,7 +9,7 @@ namespace vorlath {
 // box waits for the event loop, as showing a modal box inside notify would run
 // a nested loop in the middle of delivering an event.
 class VorlathApplication : public QApplication {
-public:
+  public:
     VorlathApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

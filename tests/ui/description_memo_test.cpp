@@ -12,7 +12,7 @@ class DescriptionMemoTest : public QObject {
 
     std::unique_ptr<DescriptionMemo> memo;
 
-private slots:
+  private slots:
     void init() {
         memo = std::make_unique<DescriptionMemo>();
         memo->show();

@@ -49,7 +49,7 @@ class DrawingTest : public QObject {
         form->Menu_Fill->trigger();
     }
 
-private slots:
+  private slots:
     void init() { form = std::make_unique<TMainForm>(); }
     void cleanup() { form.reset(); }
 
@@ -140,8 +140,8 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QRect>("mark");
         QTest::newRow("lava") << "Img_Lava" << QColor(128, 0, 0) << QRect();
-        QTest::newRow("lava pillar") << "Img_LavaPillar" << QColor(128, 0, 0)
-                                     << QRect(QPoint(10, 10), QPoint(19, 19));
+        QTest::newRow("lava pillar")
+            << "Img_LavaPillar" << QColor(128, 0, 0) << QRect(QPoint(10, 10), QPoint(19, 19));
         QTest::newRow("platform pillar")
             << "Img_PlatformPillar" << QColor(86, 100, 107) << QRect(QPoint(8, 10), QPoint(19, 19));
         QTest::newRow("special") << "Img_Special" << QColor(231, 231, 0) << QRect();
@@ -196,7 +196,8 @@ private slots:
         QTest::mouseClick(form->Check_Borders, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(form->MainImage->PaintCount(), before + 1);
-        const QImage shown = form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, form->MainImage->Bitmap());
     }
 };

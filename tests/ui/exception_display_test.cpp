@@ -14,7 +14,7 @@ namespace vorlath::test {
 namespace {
 
 class ThrowingObject : public QObject {
-public:
+  public:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::User)
             throw std::runtime_error("broken handler");
@@ -27,7 +27,7 @@ public:
 class ExceptionDisplayTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void MessagesNameTheException() {
         QCOMPARE(ExceptionMessage(std::make_exception_ptr(std::runtime_error("disk"))),
                  QString("disk"));

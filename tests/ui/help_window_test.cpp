@@ -47,7 +47,7 @@ class HelpWindowTest : public QObject {
         return seen;
     }
 
-private slots:
+  private slots:
     void ShowsTheHelpTextReadOnlyAndTheSameEachTime() {
         TMainForm form;
         const Seen first = OpenAndRead(form);

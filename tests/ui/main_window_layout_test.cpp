@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 
 namespace vorlath::test {
 
@@ -21,7 +21,7 @@ class MainWindowLayoutTest : public QObject {
 
     std::unique_ptr<TMainForm> form;
 
-private slots:
+  private slots:
     void init() { form = std::make_unique<TMainForm>(); }
     void cleanup() { form.reset(); }
 
@@ -46,8 +46,9 @@ private slots:
             QTest::newRow(name) << QString(name) << QRect(x, y, w, h);
         };
         row("MainImage", 8, 8, 650, 650);
-        const char* images[] = {"Img_Lava",   "Img_LavaPillar", "Img_Platform", "Img_PlatformPillar",
-                                "Img_Revive", "Img_Ice",        "Img_Special"};
+        const char* images[] = {"Img_Lava",           "Img_LavaPillar", "Img_Platform",
+                                "Img_PlatformPillar", "Img_Revive",     "Img_Ice",
+                                "Img_Special"};
         for (int k = 0; k < 7; ++k)
             row(images[k], 680, 32 + 32 * k, 30, 30);
         row("Combo_TerrainStyle", 872, 32, 145, 21);
@@ -167,8 +168,8 @@ private slots:
     }
 
     void OnlyThePlatformLabelIsLit() {
-        const char* labels[] = {"Label_Lava",   "Label_LavaPillar", "Label_Platform",
-                                "Label_PlatformPillar", "Label_Revive", "Label_Ice",
+        const char* labels[] = {"Label_Lava",           "Label_LavaPillar", "Label_Platform",
+                                "Label_PlatformPillar", "Label_Revive",     "Label_Ice",
                                 "Label_Special"};
         for (const char* name : labels) {
             const QColor expected = QString(name) == "Label_Platform"
@@ -238,7 +239,8 @@ private slots:
     void TheShownImageIsTheBitmap() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QImage shown = form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, form->MainImage->Bitmap());
     }
 };

@@ -29,7 +29,9 @@ inline QRgb Pixel(const TMainForm& form, int x, int y) {
     return form.MainImage->Bitmap().pixel(x, y) & 0xFFFFFF;
 }
 
-inline QRgb Rgb(int red, int green, int blue) { return qRgb(red, green, blue) & 0xFFFFFF; }
+inline QRgb Rgb(int red, int green, int blue) {
+    return qRgb(red, green, blue) & 0xFFFFFF;
+}
 
 inline const QRgb Maroon = Rgb(128, 0, 0);
 inline const QRgb Slate = Rgb(86, 100, 107);
@@ -37,12 +39,14 @@ inline const QRgb Black = Rgb(0, 0, 0);
 inline const QRgb Grey = Rgb(128, 128, 128);
 
 // Top-left pixel of a cell on the arena image.
-inline QPoint CellOrigin(int column, int row) { return {column * 10, (64 - row) * 10}; }
+inline QPoint CellOrigin(int column, int row) {
+    return {column * 10, (64 - row) * 10};
+}
 
 // A button press on the arena image, as the window system delivers it.
 inline void Press(TMainForm& form, Qt::MouseButton button, int x, int y) {
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), form.MainImage->mapToGlobal(QPointF(x, y)),
-                      button, button, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y),
+                      form.MainImage->mapToGlobal(QPointF(x, y)), button, button, Qt::NoModifier);
     QApplication::sendEvent(form.MainImage, &event);
 }
 

@@ -12,7 +12,7 @@ namespace vorlath {
 // The picture of one cell depends only on its type and on whether borders are
 // drawn, so all fourteen are drawn once and copied into the arena image.
 class CellPictures {
-public:
+  public:
     explicit CellPictures(int cellPixels);
 
     int CellPixels() const { return CellPixels_; }
@@ -31,7 +31,7 @@ public:
 
     static constexpr QImage::Format Format = QImage::Format_RGB32;
 
-private:
+  private:
     int CellPixels_;
     std::array<std::array<QImage, TerrainTypeCount>, 2> Pictures_;
     // The same pixels, row after row, for copying without QImage's per-row checks.
