@@ -1,5 +1,7 @@
 #include "arena/flood_fill.h"
 
+#include "arena/node_recycler.h"
+
 #include <list>
 
 namespace vorlath {
@@ -13,23 +15,27 @@ void FloodFillCell(Arena& arena, int column, int row, CellType type) {
     if (old == type)
         return;
 
-    std::list<CellPos> queue{{column, row}};
+    // Nodes taken out are handed to the next cells queued, instead of going
+    // back to the heap one by one.
+    NodeRecycler nodes;
+    std::pmr::list<CellPos> queue(&nodes);
+    // Compared with the start cell's old type, never with the cell reached from;
+    // a qualifying cell is changed at once, so that no other cell queues it again.
+    const auto visit = [&](int nextColumn, int nextRow) {
+        if (IsOnGrid(nextColumn, nextRow) && arena.Cell(nextColumn, nextRow) == old) {
+            arena.SetCell(nextColumn, nextRow, type);
+            queue.push_back({nextColumn, nextRow});
+        }
+    };
+    queue.push_back({column, row});
     while (!queue.empty()) {
         const CellPos cell = queue.front();
         queue.pop_front();
         arena.SetCell(cell.Column, cell.Row, type);
-        const CellPos neighbours[] = {{cell.Column + 1, cell.Row},
-                                      {cell.Column - 1, cell.Row},
-                                      {cell.Column, cell.Row + 1},
-                                      {cell.Column, cell.Row - 1}};
-        for (const CellPos& next : neighbours) {
-            // Compared with the start cell's old type, never with the cell reached from.
-            if (IsOnGrid(next.Column, next.Row) && arena.Cell(next.Column, next.Row) == old) {
-                // Changed at once, so that no other cell queues it again.
-                arena.SetCell(next.Column, next.Row, type);
-                queue.push_back(next);
-            }
-        }
+        visit(cell.Column + 1, cell.Row);
+        visit(cell.Column - 1, cell.Row);
+        visit(cell.Column, cell.Row + 1);
+        visit(cell.Column, cell.Row - 1);
     }
 }
 

@@ -11,8 +11,9 @@ namespace vorlath {
 // down); each cell but the start one is set when queued and again, as a
 // redraw, when taken out, so a region of n cells makes 2n - 1 SetCell calls.
 // A start cell off the grid, an old type equal to type, or a type that is no
-// terrain type changes nothing. Throws std::bad_alloc if the queue cannot
-// grow; cells changed until then keep their new type.
+// terrain type changes nothing. The queue is a std::list whose nodes are
+// recycled within the call. Throws std::bad_alloc if the queue cannot grow;
+// cells changed until then keep their new type.
 void FloodFillCell(Arena& arena, int column, int row, CellType type);
 
 // FloodFillCell from the cell under pixel (x, y).
