@@ -13,7 +13,7 @@ constexpr bool OverAligned(std::size_t alignment) {
 NodeRecycler::~NodeRecycler() {
     while (Free_) {
         FreeBlock* next = Free_->Next;
-        ::operator delete(Free_, BlockSize_);
+        ::operator delete(Free_);
         Free_ = next;
     }
 }
@@ -31,12 +31,12 @@ void* NodeRecycler::do_allocate(std::size_t bytes, std::size_t alignment) {
 
 void NodeRecycler::do_deallocate(void* block, std::size_t bytes, std::size_t alignment) {
     if (OverAligned(alignment)) {
-        ::operator delete (block, bytes, std::align_val_t{alignment});
+        ::operator delete (block, std::align_val_t{alignment});
         return;
     }
     // Only blocks of the first size given back, big enough for the link, are kept.
     if (bytes < sizeof(FreeBlock) || (BlockSize_ != 0 && bytes != BlockSize_)) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
     BlockSize_ = bytes;
