@@ -1,5 +1,6 @@
 #include "ui/Vorlath_Code.h"
 
+#include "arena/view/cell_geometry.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
 
@@ -27,7 +28,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
     // Qt paints every widget through a back buffer, so nothing flickers.
-    Geometry_ = CellGeometry::FromImageWidth(MainImage->width());
+    Geometry_ = GeometryForImageWidth(MainImage->width());
     MainImage->SetSide(Geometry_.ImageSide);
     Pictures_.emplace(Geometry_.CellPixels);
     SwatchLabels = {Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,

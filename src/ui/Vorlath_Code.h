@@ -1,15 +1,11 @@
 #pragma once
 
 #include "arena/arena.h"
-#include "arena/view/cell_geometry.h"
-#include "arena/view/cell_pictures.h"
-#include "document/arena_record.h"
-#include "ui/exception_report.h"
-
-#if __has_include("arena/pointer_input.h")
 #include "arena/pointer_input.h"
-#define VORLATH_POINTER_INPUT 1
-#endif
+#include "arena/view/cell_pictures.h"
+#include "document/document.h"
+#include "document/document_view.h"
+#include "ui/exception_report.h"
 
 #include <QMainWindow>
 
@@ -37,7 +33,7 @@ class DescriptionMemo;
 // The main window. It owns all of the editor's state for the life of the
 // process and wires the events of its controls to the editor's logic; every
 // handler is the boundary at which an escaping exception is shown to the user.
-class TMainForm : public QMainWindow, private ArenaHooks {
+class TMainForm : public QMainWindow, private ArenaHooks, private DocumentView {
   public:
     // Creates the controls, sets up the state, takes the F2 hot key and runs
     // FormCreate. The window is not shown yet.
@@ -130,8 +126,8 @@ class TMainForm : public QMainWindow, private ArenaHooks {
 
     // Read by tests and measurements.
     const Arena& ArenaState() const { return Arena_; }
-    const ArenaRecord& Record() const { return Record_; }
-    const CellGeometry& Geometry() const { return Geometry_; }
+    const ArenaRecord& Record() const { return Document_.Record(); }
+    const ImageGeometry& Geometry() const { return Geometry_; }
     CellType SelectedCellType() const { return SelectedType; }
     bool Borders() const { return BordersOn; }
 
@@ -157,6 +153,21 @@ class TMainForm : public QMainWindow, private ArenaHooks {
     void SetReviveWarningText(std::string_view text) override;
     void DrawCell(int column, int row) override;
 
+    // DocumentView: the controls the document commands use.
+    std::optional<QString> ExecuteOpenDialog(const FileDialogSettings& settings) override;
+    std::optional<QString> ExecuteSaveDialog(const FileDialogSettings& settings) override;
+    void ShowMessage(const QString& text) override;
+    void SetFileNameText(const QString& text) override;
+    void SetFileStatusText(const QString& text) override;
+    QString DescriptionText() const override;
+    void SetDescriptionText(const QString& text) override;
+    void ClearDescription() override;
+    void SelectTerrainStyle(int index) override;
+    void SelectPillarStyle(int index) override;
+
+    // What a pointer event paints with, read afresh at every event.
+    PointerSettings CurrentPointerSettings() const;
+
     // Runs an event handler: an escaping exception is shown in a message box,
     // and the screen is brought up to date once the handler is done.
     template <class Handler> void Handle(Handler&& handler) noexcept;
@@ -173,23 +184,18 @@ class TMainForm : public QMainWindow, private ArenaHooks {
     };
 
     Arena Arena_{*this};
+    Document Document_{Arena_, *this};
     bool BordersOn = true;
-    CellGeometry Geometry_;
+    ImageGeometry Geometry_;
     std::optional<CellPictures> Pictures_;
     std::array<CaptionLabel*, TerrainTypeCount> SwatchLabels{};
     std::array<CaptionLabel*, TerrainTypeCount> SwatchImages{};
     CellType SelectedType = Platform;
-#ifdef VORLATH_POINTER_INPUT
-    PointerSettings CurrentPointerSettings() const;
     BrushSettings Brush_;
-#endif
-    ArenaRecord Record_;
     bool HotKeyRegistered_ = false;
     bool TransferRunning = false;
     PendingText PillarWarning_;
     PendingText ReviveWarning_;
-    // Stand-in for the document state until its logic is wired.
-    bool Modified_ = false;
 };
 
 template <class Handler> void TMainForm::Handle(Handler&& handler) noexcept {

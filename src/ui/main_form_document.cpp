@@ -1,26 +1,43 @@
-// The document commands: New, Load, Save, Save As, Reset and Fill All, the
-// style lists and the description.
+// The document commands (New, Load, Save, Save As, Reset, Fill All), the style
+// lists and the description, and the controls the document reaches.
 #include "ui/Vorlath_Code.h"
 
 #include "ui/caption_label.h"
+#include "ui/description_memo.h"
+#include "ui/file_dialogs.h"
+#include "ui/program_settings.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QSignalBlocker>
 
 namespace vorlath {
 
-// Stand-in for the document logic: the modified rule on the status label.
-void TMainForm::MarkModified() {
-    if (Modified_)
-        return;
-    Modified_ = true;
-    Label_FileStatus->SetCaption(QStringLiteral("Status: MODIFIED"));
+namespace {
+
+// Selects an item as the program does: no change handler, and an index the
+// list lacks leaves no item selected.
+void SelectItem(QComboBox* list, int index) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
+} // namespace
+
 void TMainForm::Menu_NewClick() {
-    Handle([this] {
-        Arena_.FillArena(Lava);
-        Modified_ = true;
-        Label_FileName->SetCaption(QStringLiteral("File: <new file>"));
-        Label_FileStatus->SetCaption(QStringLiteral("Status: NEW"));
-    });
+    Handle([this] { Document_.Menu_NewClick(); });
+}
+
+void TMainForm::LoadAction() {
+    Handle([this] { Document_.LoadAction(); });
+}
+
+void TMainForm::Menu_SaveClick() {
+    Handle([this] { Document_.Menu_SaveClick(); });
+}
+
+void TMainForm::SaveAsAction() {
+    Handle([this] { Document_.SaveAsAction(); });
 }
 
 void TMainForm::Menu_ResetClick() {
@@ -31,28 +48,66 @@ void TMainForm::Menu_FillClick() {
     Handle([this] { Arena_.FillArena(SelectedType); });
 }
 
-void TMainForm::LoadAction() {
-    Handle([] {});
-}
-
-void TMainForm::Menu_SaveClick() {
-    Handle([] {});
-}
-
-void TMainForm::SaveAsAction() {
-    Handle([] {});
-}
-
 void TMainForm::Combo_TerrainStyleChange() {
-    Handle([this] { MarkModified(); });
+    Handle([this] { Document_.Combo_TerrainStyleChange(Combo_TerrainStyle->currentIndex()); });
 }
 
 void TMainForm::Combo_PillarStyleChange() {
-    Handle([this] { MarkModified(); });
+    Handle([this] { Document_.Combo_PillarStyleChange(Combo_PillarStyle->currentIndex()); });
 }
 
 void TMainForm::Memo_DescriptionChange() {
-    Handle([this] { MarkModified(); });
+    Handle([this] { Document_.Memo_DescriptionChange(); });
+}
+
+void TMainForm::MarkModified() {
+    Document_.MarkModified();
+}
+
+std::optional<QString> TMainForm::ExecuteOpenDialog(const FileDialogSettings& settings) {
+    return RunFileDialog(this, "OpenDialog_Load", settings, FileDialogKind::Open);
+}
+
+std::optional<QString> TMainForm::ExecuteSaveDialog(const FileDialogSettings& settings) {
+    return RunFileDialog(this, "SaveDialog_1", settings, FileDialogKind::Save);
+}
+
+void TMainForm::ShowMessage(const QString& text) {
+    // Whatever a whole-arena command drew before the message is on screen behind
+    // it.
+    FlushView();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainForm::SetFileNameText(const QString& text) {
+    Label_FileName->SetCaption(text);
+}
+
+void TMainForm::SetFileStatusText(const QString& text) {
+    Label_FileStatus->SetCaption(text);
+}
+
+QString TMainForm::DescriptionText() const {
+    return Memo_Description->toPlainText();
+}
+
+void TMainForm::SetDescriptionText(const QString& text) {
+    if (text != Memo_Description->toPlainText())
+        Memo_Description->setPlainText(text);
+}
+
+void TMainForm::ClearDescription() {
+    Memo_Description->clear();
+}
+
+void TMainForm::SelectTerrainStyle(int index) {
+    SelectItem(Combo_TerrainStyle, index);
+}
+
+void TMainForm::SelectPillarStyle(int index) {
+    SelectItem(Combo_PillarStyle, index);
 }
 
 } // namespace vorlath

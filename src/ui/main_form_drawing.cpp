@@ -1,6 +1,7 @@
 // Drawing of the arena and the swatches, the selected type and the borders switch.
 #include "ui/Vorlath_Code.h"
 
+#include "arena/view/cell_geometry.h"
 #include "arena/view/palette.h"
 #include "arena/view/swatch.h"
 #include "ui/arena_image.h"
@@ -16,7 +17,7 @@ QColor TMainForm::WindowColour() const {
 }
 
 void TMainForm::DrawCell(int column, int row) {
-    const QRect rect = Geometry_.CellRect(column, row);
+    const QRect rect = CellRect(Geometry_, column, row);
     Pictures_->CopyInto(MainImage->Bitmap(), rect.x(), rect.y(), Arena_.Cell(column, row),
                         BordersOn);
     MainImage->MarkChanged(rect);

@@ -7,17 +7,12 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#if __has_include("arena/pointer_input.h")
-#include "arena/pointer_input.h"
-
 namespace vorlath {
 
 PointerSettings TMainForm::CurrentPointerSettings() const {
     // The tool is read from the radio button at every event.
-    return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill,
-            SelectedType,
-            Brush_,
-            {Geometry_.CellPixels, Geometry_.ImageSide}};
+    return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill, SelectedType, Brush_,
+            Geometry_};
 }
 
 void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y) {
@@ -48,18 +43,6 @@ void TMainForm::Track_BrushSizeChange() {
         Brush_.ChangeSize(size);
     });
 }
-
-} // namespace vorlath
-#else
-namespace vorlath {
-// Waiting for the pointer logic.
-void TMainForm::MainImageMouseDown(Qt::MouseButton, int, int) {}
-void TMainForm::MainImageMouseMove(Qt::MouseButtons, int, int) {}
-void TMainForm::Track_BrushSizeChange() {}
-} // namespace vorlath
-#endif
-
-namespace vorlath {
 
 void TMainForm::Radio_BrushClick() {
     Handle([this] { Radio_Flood->setChecked(false); });

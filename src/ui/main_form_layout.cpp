@@ -112,9 +112,11 @@ void TMainForm::CreateControls() {
     Track_BrushSize->setTickInterval(1);
     Track_BrushSize->setTickPosition(QSlider::TicksBelow);
 
-    Radio_Brush = Place(new QRadioButton("Brush", client), "Radio_Brush", 688, 336, 113, 17);
+    Radio_Brush =
+        Place(new WholeAreaButton<QRadioButton>("Brush", client), "Radio_Brush", 688, 336, 113, 17);
     Radio_Brush->setChecked(true);
-    Radio_Flood = Place(new QRadioButton("Flood fill", client), "Radio_Flood", 688, 360, 113, 17);
+    Radio_Flood = Place(new WholeAreaButton<QRadioButton>("Flood fill", client), "Radio_Flood", 688,
+                        360, 113, 17);
     Label_HowToClick = MakeLabel(client, "Label_HowToClick", "Left click/hold to use selected type",
                                  {816, 336}, FormFont(12), Green);
     Label_HowToClear = MakeLabel(client, "Label_HowToClear", "Right click/hold to use LAVA",
@@ -145,7 +147,8 @@ void TMainForm::CreateControls() {
     Label_Status = MakeLabel(client, "Label_Status", "    ", {688, 616}, FormFont(11));
     Label2 =
         MakeLabel(client, "Label2", "Press F2 in game to enter arena code", {8, 664}, FormFont(16));
-    Check_Borders = Place(new QCheckBox("Borders on", client), "Check_Borders", 560, 664, 97, 17);
+    Check_Borders = Place(new WholeAreaButton<QCheckBox>("Borders on", client), "Check_Borders",
+                          560, 664, 97, 17);
     Check_Borders->setChecked(true);
     Check_Borders->setFont(FormFont(12));
     Label_WarningR = MakeLabel(client, "Label_WarningR", QString(), {8, 696}, FormFont(13), Red);

@@ -7,6 +7,7 @@
 #include "ui/vorlath_application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -58,20 +59,34 @@ inline void Move(TMainForm& form, Qt::MouseButtons buttons, int x, int y) {
     QApplication::sendEvent(form.MainImage, &event);
 }
 
-// Runs answer on the next modal window that opens (a dialog or message box),
-// from inside its own event loop.
-inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
+// Runs answer on the next modal window of type Dialog (a file dialog, a message
+// box) that opens, from inside its own event loop. A window of that type that
+// does not open within ten seconds fails the test: whatever modal window is
+// open then is closed, so that the test does not hang.
+template <class Dialog> void AnswerNext(std::function<void(Dialog*)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, ticks, answer = std::move(answer)] {
+        auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!modal && ++*ticks < 2000)
             return;
         timer->stop();
         timer->deleteLater();
-        answer(modal);
+        if (modal) {
+            answer(modal);
+        } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            qWarning("expected a %s, found %s", Dialog::staticMetaObject.className(),
+                     other->metaObject()->className());
+            other->reject();
+        }
     });
     timer->start();
+}
+
+// AnswerNext for any kind of modal window.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
+    AnswerNext<QWidget>(std::move(answer));
 }
 
 } // namespace vorlath::test

@@ -1,25 +1,23 @@
 #pragma once
 
 #include "arena/grid.h"
+#include "arena/pointer_mapping.h"
 
 #include <QRect>
 
 namespace vorlath {
 
-// How cells lie on the arena image: square cells of CellPixels, row 0 at the bottom.
-struct CellGeometry {
-    int CellPixels = 10;
-    int ImageSide = GridSize * 10;
+// The geometry for the width the layout gives the arena image: whole cells of
+// width / 65 pixels; the image is then made ImageSide square.
+inline ImageGeometry GeometryForImageWidth(int width) {
+    const int cellPixels = width / GridSize;
+    return {cellPixels, GridSize * cellPixels};
+}
 
-    // From the width the layout gives the image; the image is then made ImageSide square.
-    static CellGeometry FromImageWidth(int width) {
-        const int pixels = width / GridSize;
-        return {pixels, GridSize * pixels};
-    }
-
-    QRect CellRect(int column, int row) const {
-        return {column * CellPixels, (GridSize - 1 - row) * CellPixels, CellPixels, CellPixels};
-    }
-};
+// The pixels of a cell on the arena image; row 0 is the bottom row.
+inline QRect CellRect(const ImageGeometry& geometry, int column, int row) {
+    const int p = geometry.CellPixels;
+    return {column * p, (GridSize - 1 - row) * p, p, p};
+}
 
 } // namespace vorlath

@@ -1,0 +1,30 @@
+#include "ui/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace vorlath {
+
+std::optional<QString> RunFileDialog(QWidget* parent, const char* name,
+                                     const FileDialogSettings& settings, FileDialogKind kind) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave
+                                                      : QFileDialog::AcceptOpen);
+    dialog.setFileMode(settings.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.PromptOverwrite);
+    dialog.setNameFilter(settings.Filter);
+    // A filter index the list does not have leaves the first filter chosen.
+    const QStringList filters = dialog.nameFilters();
+    if (settings.FilterIndex >= 1 && settings.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[settings.FilterIndex - 1]);
+    // A relative folder is taken from the current folder, as the system's dialogs
+    // do.
+    dialog.setDirectory(settings.InitialDir);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace vorlath
