@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +122,35 @@ void BM_BordersRedraw(benchmark::State& state) {
     MeasureCommand(state, *form, [&form](int) { form->Check_Borders->click(); });
 }
 BENCHMARK(BM_BordersRedraw);
+
+// A press with the flood tool on an arena of one type: 8449 SetCell calls.
+void BM_FloodFillWholeArena(benchmark::State& state) {
+    auto form = ShownForm();
+    form->Radio_Flood->click();
+    MeasureCommand(state, *form, [&form](int i) {
+        if (i % 2)
+            form->MainImageMouseDown(Qt::RightButton, 325, 325);
+        else
+            form->MainImageMouseDown(Qt::LeftButton, 325, 325);
+    });
+}
+BENCHMARK(BM_FloodFillWholeArena);
+
+// Loads of two files whose arenas differ in every cell, with their styles and descriptions.
+void BM_LoadWholeArena(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto form = ShownForm();
+    const QString first = folder.filePath("first.vrl");
+    const QString second = folder.filePath("second.vrl");
+    form->ReviveClick();
+    form->Menu_Fill->trigger();
+    form->SaveArena(first);
+    form->IceClick();
+    form->Menu_Fill->trigger();
+    form->SaveArena(second);
+    MeasureCommand(state, *form, [&](int i) { form->LoadArena(i % 2 ? second : first); });
+}
+BENCHMARK(BM_LoadWholeArena);
 
 // What the pillar warning would cost if every change went to the label at once.
 void BM_LabelTextPerCell(benchmark::State& state) {

@@ -31,6 +31,8 @@ void TMainForm::FormCreate() {
     Geometry_ = GeometryForImageWidth(MainImage->width());
     MainImage->SetSide(Geometry_.ImageSide);
     Pictures_.emplace(Geometry_.CellPixels);
+    for (auto& column : ShownPicture_)
+        column.fill(-1);
     SwatchLabels = {Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
                     Label_Revive, Label_Ice,        Label_Special};
     SwatchImages = {Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,

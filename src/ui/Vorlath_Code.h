@@ -122,6 +122,11 @@ class TMainForm : public QMainWindow, private ArenaHooks, private DocumentView {
     void Menu_FillClick();
     void Howtouse1Click();
     void HotKeyPressed();
+
+    // Writes the document to path, or reads it from path, without a dialog;
+    // failures are shown in a message box.
+    void SaveArena(const QString& path);
+    void LoadArena(const QString& path);
     void Timer_MsgDelayTimer();
 
     // Read by tests and measurements.
@@ -188,6 +193,10 @@ class TMainForm : public QMainWindow, private ArenaHooks, private DocumentView {
     bool BordersOn = true;
     ImageGeometry Geometry_;
     std::optional<CellPictures> Pictures_;
+    // Which picture each cell of the bitmap shows (type, plus 7 with borders),
+    // -1 before it is first drawn; a cell drawn again with the same picture,
+    // as the flood fill and same-type painting do, is left as it is.
+    std::array<std::array<std::int8_t, GridSize>, GridSize> ShownPicture_;
     std::array<CaptionLabel*, TerrainTypeCount> SwatchLabels{};
     std::array<CaptionLabel*, TerrainTypeCount> SwatchImages{};
     CellType SelectedType = Platform;

@@ -40,6 +40,14 @@ void TMainForm::SaveAsAction() {
     Handle([this] { Document_.SaveAsAction(); });
 }
 
+void TMainForm::SaveArena(const QString& path) {
+    Handle([&] { Document_.SaveArena(path); });
+}
+
+void TMainForm::LoadArena(const QString& path) {
+    Handle([&] { Document_.LoadArena(path); });
+}
+
 void TMainForm::Menu_ResetClick() {
     Handle([this] { Arena_.FillArena(Lava); });
 }

@@ -17,9 +17,13 @@ QColor TMainForm::WindowColour() const {
 }
 
 void TMainForm::DrawCell(int column, int row) {
+    const CellType type = Arena_.Cell(column, row);
+    const auto picture = static_cast<std::int8_t>(type + (BordersOn ? TerrainTypeCount : 0));
+    if (ShownPicture_[column][row] == picture)
+        return; // the bitmap already shows exactly this
+    ShownPicture_[column][row] = picture;
     const QRect rect = CellRect(Geometry_, column, row);
-    Pictures_->CopyInto(MainImage->Bitmap(), rect.x(), rect.y(), Arena_.Cell(column, row),
-                        BordersOn);
+    Pictures_->CopyInto(MainImage->Bitmap(), rect.x(), rect.y(), type, BordersOn);
     MainImage->MarkChanged(rect);
 }
 
