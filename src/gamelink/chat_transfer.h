@@ -1,0 +1,84 @@
+#pragma once
+
+#include "gamelink/chat_lines.h"
+#include "gamelink/platform/game_keyboard.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace vorlath {
+
+// What a transfer is made from, taken at the moment F2 starts it.
+struct TransferContent {
+    std::span<const std::uint8_t> Code; // the 2113 characters of the arena code
+    std::int32_t TerrainStyle = 0;
+    std::int32_t PillarStyle = 0;
+};
+
+// The timer that paces the transfer, one step per tick.
+class TransferTimer {
+  public:
+    virtual ~TransferTimer() = default;
+    virtual void SetInterval(std::uint32_t milliseconds) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+// What the transfer asks of the main window.
+class TransferWindow {
+  public:
+    virtual ~TransferWindow() = default;
+
+    // Encodes the current grid and returns it with the current styles. The code
+    // must stay unchanged until the lines are built, which follows at once.
+    virtual TransferContent EncodeArena() = 0;
+    // The arena image is hidden while a transfer runs.
+    virtual void SetImageVisible(bool visible) = 0;
+    // Tells the user that the keystrokes did not reach the game. Called after the
+    // transfer has ended; may run a nested event loop.
+    virtual void ShowKeystrokesNotSent() = 0;
+};
+
+// Shown when the platform cannot or will not inject keystrokes.
+inline constexpr std::string_view KeystrokesNotSentMessage =
+    "The keystrokes could not be sent to the game.";
+
+// Types the chat lines into the focused window, one step per timer tick:
+// Enter, the line, Enter. F2 starts a transfer, or aborts the running one with
+// the abort banner on a line of its own.
+class ChatTransfer {
+  public:
+    enum Step : std::int32_t { OpenChat = 1, TypeLine = 2, SendLine = 3 };
+    static constexpr std::uint32_t MsgDelayInterval = 133;
+
+    ChatTransfer(TransferWindow& window, TransferTimer& timer,
+                 platform::KeystrokeInjector& keyboard);
+
+    // F2: starts a transfer when none runs, otherwise aborts the running one.
+    void HotKeyPressed();
+    // One tick of the timer: performs the current step.
+    void Timer_MsgDelayTimer();
+
+    bool TransferRunning() const { return TransferRunning_; }
+    Step TransferStep() const { return TransferStep_; }
+    const ChatLines& Lines() const { return Lines_; }
+
+  private:
+    void StartTransfer();
+    void AbortTransfer();
+    void EndTransfer();
+    // False once injection failed; the transfer has then been ended and the
+    // user told, and the caller must not touch the keyboard again.
+    bool PressEnter();
+    bool TypeText(std::string_view text);
+    void FailInjection();
+
+    TransferWindow& Window_;
+    TransferTimer& Timer_;
+    platform::KeystrokeInjector& Keyboard_;
+    ChatLines Lines_;
+    bool TransferRunning_ = false;
+    Step TransferStep_ = OpenChat;
+};
+
+} // namespace vorlath

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "gamelink/platform/game_keyboard.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vorlath::platform {
+
+// A hot key that a test presses by hand. Register reports what the test chose.
+class FakeHotKey : public GlobalHotKey {
+  public:
+    HotKeyResult Register(std::function<void()> onPress) override {
+        if (Outcome == HotKeyResult::Registered)
+            OnPress_ = std::move(onPress);
+        return Outcome;
+    }
+    void Release() override { OnPress_ = nullptr; }
+
+    bool IsRegistered() const { return static_cast<bool>(OnPress_); }
+    // One press of F2; nothing happens while F2 is not registered.
+    void Press() {
+        if (OnPress_)
+            OnPress_();
+    }
+
+    HotKeyResult Outcome = HotKeyResult::Registered;
+
+  private:
+    std::function<void()> OnPress_;
+};
+
+// Records every keystroke it is given, stamped with the time the test set.
+// Can be told to refuse from a given call on, as a platform without injection would.
+class RecordingKeyboard : public KeystrokeInjector {
+  public:
+    struct Keystroke {
+        enum Kind { Key, Text } kind;
+        std::uint16_t key = 0;
+        bool extended = false;
+        std::string text;
+        std::int64_t time = 0;
+        bool operator==(const Keystroke&) const = default;
+    };
+
+    bool PressKey(std::uint16_t virtualKey, bool extended) override {
+        if (Refuses())
+            return false;
+        Keystrokes.push_back({Keystroke::Key, virtualKey, extended, {}, Now});
+        return true;
+    }
+    bool TypeText(std::string_view text) override {
+        if (Refuses())
+            return false;
+        Keystrokes.push_back({Keystroke::Text, 0, false, std::string(text), Now});
+        return true;
+    }
+
+    // What the focused window would show: each Enter ends a line.
+    std::string Typed() const {
+        std::string typed;
+        for (const auto& keystroke : Keystrokes)
+            typed += keystroke.kind == Keystroke::Key ? std::string("\n") : keystroke.text;
+        return typed;
+    }
+
+    std::vector<Keystroke> Keystrokes;
+    std::int64_t Now = 0;
+    // Calls accepted before the keyboard starts refusing; negative: never refuses.
+    int AcceptedCalls = -1;
+    int Refusals = 0;
+
+  private:
+    bool Refuses() {
+        if (AcceptedCalls < 0)
+            return false;
+        if (Calls_++ < AcceptedCalls)
+            return false;
+        ++Refusals;
+        return true;
+    }
+    int Calls_ = 0;
+};
+
+inline RecordingKeyboard::Keystroke Enter(std::int64_t time = 0) {
+    return {RecordingKeyboard::Keystroke::Key, KeystrokeInjector::ReturnKey, false, {}, time};
+}
+inline RecordingKeyboard::Keystroke Typed(std::string text, std::int64_t time = 0) {
+    return {RecordingKeyboard::Keystroke::Text, 0, false, std::move(text), time};
+}
+
+} // namespace vorlath::platform
