@@ -16,7 +16,7 @@ enum class HotKeyResult {
 // The system-wide F2 hot key, without modifier keys. One press of F2 is one
 // call of the callback, on the GUI thread; held keys do not repeat it.
 class GlobalHotKey {
-public:
+  public:
     virtual ~GlobalHotKey() = default;
 
     // Takes F2 once; reports synchronously whether it could.
@@ -28,7 +28,7 @@ public:
 // Synthetic keystrokes that go to whichever window has the keyboard focus.
 // Each call returns false when the platform cannot or will not inject them.
 class KeystrokeInjector {
-public:
+  public:
     virtual ~KeystrokeInjector() = default;
 
     // The Windows virtual-key code of the only key pressed on its own.
