@@ -24,7 +24,8 @@ BENCHMARK(BM_FillArena);
 void PaintStripes(Arena& arena) {
     for (int column = 0; column < GridSize; ++column)
         for (int row = 0; row < GridSize; ++row)
-            arena.SetCell(column, row, static_cast<CellType>((column + 3 * row) % TerrainTypeCount));
+            arena.SetCell(column, row,
+                          static_cast<CellType>((column + 3 * row) % TerrainTypeCount));
 }
 
 void BM_EncodeArena(benchmark::State& state) {

@@ -6,7 +6,7 @@ namespace vorlath::bench {
 
 // A view that draws nothing, so that the logic alone is measured.
 class NullHooks final : public ArenaHooks {
-public:
+  public:
     void MarkModified() override {}
     void SetPillarWarningText(std::string_view) override {}
     void SetReviveWarningText(std::string_view) override {}

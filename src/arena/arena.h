@@ -9,7 +9,7 @@ namespace vorlath {
 // The arena being edited: the grid, the per-type counts and the two warnings.
 // SetCell is the only way a cell changes; it keeps everything else in step.
 class Arena {
-public:
+  public:
     // Every cell starts Unset and every count at 0, as before the first New.
     explicit Arena(ArenaHooks& hooks);
 
@@ -29,7 +29,7 @@ public:
     bool PillarWarningShown() const { return PillarWarningShown_; }
     bool ReviveWarningShown() const { return ReviveWarningShown_; }
 
-private:
+  private:
     void UpdatePillarWarning();
     void UpdateReviveWarning();
 

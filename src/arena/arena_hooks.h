@@ -8,7 +8,7 @@ namespace vorlath {
 // the two warning labels under the arena and the arena image. The main window
 // implements it; tests record it.
 class ArenaHooks {
-public:
+  public:
     virtual ~ArenaHooks() = default;
 
     // The document's modified rule: the first change of a saved document marks it.

@@ -20,8 +20,12 @@ inline constexpr CellType Unset = 8;
 
 inline constexpr int TerrainTypeCount = 7;
 
-constexpr bool IsTerrainType(CellType type) { return type >= Lava && type <= Special; }
+constexpr bool IsTerrainType(CellType type) {
+    return type >= Lava && type <= Special;
+}
 
-constexpr bool IsPillarType(CellType type) { return type == LavaPillar || type == PlatformPillar; }
+constexpr bool IsPillarType(CellType type) {
+    return type == LavaPillar || type == PlatformPillar;
+}
 
 } // namespace vorlath

@@ -6,7 +6,9 @@ namespace {
 constexpr int CodeBase = 32;
 
 // Code bytes are read as signed 8-bit values whatever the signedness of char.
-int SignedByte(std::uint8_t byte) { return byte < 128 ? byte : byte - 256; }
+int SignedByte(std::uint8_t byte) {
+    return byte < 128 ? byte : byte - 256;
+}
 } // namespace
 
 void CodeCursor::Advance() {

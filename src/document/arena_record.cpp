@@ -2,7 +2,9 @@
 
 namespace vorlath {
 
-ArenaRecord::ArenaRecord() { SetFormatVersion(CurrentFormatVersion); }
+ArenaRecord::ArenaRecord() {
+    SetFormatVersion(CurrentFormatVersion);
+}
 
 std::int32_t ArenaRecord::ReadInt(std::size_t offset) const {
     std::uint32_t value = 0;

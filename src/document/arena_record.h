@@ -34,22 +34,27 @@ using ConstDescriptionArea = std::span<const std::uint8_t, record_layout::Descri
 // The record kept as its file bytes, so that a load followed by a save writes
 // every byte back as it was read, including the bytes the editor never sets.
 class ArenaRecord {
-public:
+  public:
     using Bytes = std::array<std::uint8_t, record_layout::RecordSize>;
 
     // All zero but the format version, as in a freshly started editor.
     ArenaRecord();
 
     std::int32_t FormatVersion() const { return ReadInt(record_layout::FormatVersionOffset); }
-    void SetFormatVersion(std::int32_t value) { WriteInt(record_layout::FormatVersionOffset, value); }
+    void SetFormatVersion(std::int32_t value) {
+        WriteInt(record_layout::FormatVersionOffset, value);
+    }
     std::int32_t TerrainStyle() const { return ReadInt(record_layout::TerrainStyleOffset); }
     void SetTerrainStyle(std::int32_t value) { WriteInt(record_layout::TerrainStyleOffset, value); }
     std::int32_t PillarStyle() const { return ReadInt(record_layout::PillarStyleOffset); }
     void SetPillarStyle(std::int32_t value) { WriteInt(record_layout::PillarStyleOffset, value); }
 
-    CodeArea Code() { return CodeArea(Bytes_.data() + record_layout::CodeAreaOffset, record_layout::CodeAreaSize); }
+    CodeArea Code() {
+        return CodeArea(Bytes_.data() + record_layout::CodeAreaOffset, record_layout::CodeAreaSize);
+    }
     ConstCodeArea Code() const {
-        return ConstCodeArea(Bytes_.data() + record_layout::CodeAreaOffset, record_layout::CodeAreaSize);
+        return ConstCodeArea(Bytes_.data() + record_layout::CodeAreaOffset,
+                             record_layout::CodeAreaSize);
     }
     DescriptionArea Description() {
         return DescriptionArea(Bytes_.data() + record_layout::DescriptionOffset,
@@ -63,7 +68,7 @@ public:
     Bytes& Raw() { return Bytes_; }
     const Bytes& Raw() const { return Bytes_; }
 
-private:
+  private:
     std::int32_t ReadInt(std::size_t offset) const;
     void WriteInt(std::size_t offset, std::int32_t value);
 

@@ -20,9 +20,9 @@ void AppendNumber(std::string& text, std::int32_t value) {
 
 } // namespace
 
-void BuildChatLines(ChatLines& lines, std::span<const std::uint8_t> code,
-                    std::int32_t terrainStyle, std::int32_t pillarStyle,
-                    std::string_view startBanner, std::string_view endBanner) {
+void BuildChatLines(ChatLines& lines, std::span<const std::uint8_t> code, std::int32_t terrainStyle,
+                    std::int32_t pillarStyle, std::string_view startBanner,
+                    std::string_view endBanner) {
     for (auto& slot : lines.Slots)
         slot.clear();
 

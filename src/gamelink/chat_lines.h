@@ -33,9 +33,8 @@ struct ChatLines {
 // Fills lines for one transfer: the start banner, the reset command with both
 // styles, the code cut into data lines of at most 127 characters, the end
 // banner. For the 2113-character arena code that is 20 lines. NextLine becomes 0.
-void BuildChatLines(ChatLines& lines, std::span<const std::uint8_t> code,
-                    std::int32_t terrainStyle, std::int32_t pillarStyle,
-                    std::string_view startBanner = StartBanner,
+void BuildChatLines(ChatLines& lines, std::span<const std::uint8_t> code, std::int32_t terrainStyle,
+                    std::int32_t pillarStyle, std::string_view startBanner = StartBanner,
                     std::string_view endBanner = EndBanner);
 
 } // namespace vorlath

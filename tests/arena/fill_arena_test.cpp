@@ -43,7 +43,8 @@ TEST_F(FillArenaTest, FillWithPillarsEndsWithTheWholeCountInTheWarning) {
 TEST_F(FillArenaTest, FillWithReviveClearsTheWarningAtTheFirstCell) {
     arena.FillArena(Revive);
     ASSERT_GE(hooks.events.size(), 3u);
-    EXPECT_EQ(hooks.events[1], (RecordingHooks::Event{RecordingHooks::Event::ReviveText, "", 0, 0}));
+    EXPECT_EQ(hooks.events[1],
+              (RecordingHooks::Event{RecordingHooks::Event::ReviveText, "", 0, 0}));
     EXPECT_EQ(hooks.events[2], Drawn(0, 0));
     EXPECT_EQ(arena.Counts(), Recount());
 }

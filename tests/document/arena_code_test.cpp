@@ -8,7 +8,7 @@ namespace vorlath::test {
 namespace {
 
 class ArenaCodeTest : public ArenaFixture {
-protected:
+  protected:
     std::string Encoded() {
         EncodeArena(arena, record.Code());
         return std::string(record.Code().begin(), record.Code().begin() + CodeLength);
@@ -17,7 +17,9 @@ protected:
     ArenaRecord record;
 };
 
-std::string Spaces(int count) { return std::string(count, ' '); }
+std::string Spaces(int count) {
+    return std::string(count, ' ');
+}
 
 TEST_F(ArenaCodeTest, UniformArenasEncodeToOneRepeatedCharacter) {
     EXPECT_EQ(Encoded(), Spaces(CodeLength));
@@ -101,9 +103,9 @@ struct DecodedPair {
 
 TEST_F(ArenaCodeTest, CharactersDecodeAsSignedBytesAndInvalidDigitsKeepTheirCells) {
     const DecodedPair cases[] = {
-        {32, Lava, Lava},         {57, Platform, Ice},     {98, Special, Special},
-        {126, Platform, Revive},  {31, Lava, Platform},    {22, Platform, Lava},
-        {0, Platform, Platform},  {200, Platform, Platform},
+        {32, Lava, Lava},        {57, Platform, Ice},       {98, Special, Special},
+        {126, Platform, Revive}, {31, Lava, Platform},      {22, Platform, Lava},
+        {0, Platform, Platform}, {200, Platform, Platform},
     };
     for (const auto& c : cases) {
         arena.FillArena(Platform);

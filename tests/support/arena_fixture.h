@@ -12,7 +12,7 @@ namespace vorlath::test {
 // An all-Lava arena that has just been saved: the revive warning showing, the
 // document unmodified, and a recorder with nothing recorded yet.
 class ArenaFixture : public ::testing::Test {
-protected:
+  protected:
     ArenaFixture() {
         arena.FillArena(Lava);
         hooks.Clear();

@@ -10,7 +10,7 @@ namespace vorlath::test {
 // Records what SetCell reaches outside the grid, in order, and applies the
 // modified rule the way the document does.
 class RecordingHooks : public ArenaHooks {
-public:
+  public:
     struct Event {
         enum Kind { MarkModified, PillarText, ReviveText, Draw } kind;
         std::string text;

@@ -1,0 +1,64 @@
+// Decodes an arbitrary code area onto an arena that already holds an arena,
+// then checks the grid, the counts and the warnings.
+#include "arena_invariants.h"
+#include "document/arena_code.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace vorlath;
+
+class NoView final : public ArenaHooks {
+  public:
+    void MarkModified() override {}
+    void SetPillarWarningText(std::string_view) override {}
+    void SetReviveWarningText(std::string_view) override {}
+    void DrawCell(int, int) override {}
+};
+
+int Digit(const ArenaRecord& record, int cell) {
+    const std::uint8_t byte = record.Code()[cell / 2];
+    const int value = (byte < 128 ? byte : byte - 256) - 32;
+    return cell % 2 == 0 ? value / 10 : value % 10;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    NoView view;
+    Arena arena(view);
+    arena.FillArena(Lava);
+    // Some pillars and revives to start from, so both warnings get moved.
+    for (int i = 0; i < 20; ++i)
+        arena.SetCell(i, 3, i % 2 ? LavaPillar : Revive);
+    const ArenaGrid before = arena.Grid();
+
+    ArenaRecord record;
+    std::copy_n(data, std::min(size, record.Code().size()), record.Code().begin());
+    DecodeArena(arena, record.Code());
+    fuzz::CheckArenaInvariants(arena);
+
+    bool allValid = true;
+    for (int cell = 0; cell < CellTotal; ++cell) {
+        const int column = cell % GridSize;
+        const int row = cell / GridSize;
+        const int digit = Digit(record, cell);
+        const bool valid = IsTerrainType(digit);
+        allValid &= valid;
+        fuzz::Check(arena.Cell(column, row) == (valid ? digit : before[column][row]),
+                    "a cell does not hold its digit, or an invalid digit changed it");
+    }
+
+    if (allValid) {
+        ArenaRecord encoded;
+        EncodeArena(arena, encoded.Code());
+        for (int i = 0; i < CodeLength - 1; ++i)
+            fuzz::Check(encoded.Code()[i] == record.Code()[i], "a valid code does not encode back");
+        fuzz::Check(encoded.Code()[CodeLength - 1] == 32 + 10 * Digit(record, CellTotal - 1),
+                    "the last character does not encode back");
+    }
+    return 0;
+}
