@@ -2,10 +2,6 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
-// The XKB header names a member "explicit", a C++ keyword.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +16,10 @@ constexpr xcb_keysym_t KeysymCapsLock = 0xffe5;
 constexpr xcb_keysym_t KeysymNumLock = 0xff7f;
 constexpr xcb_keysym_t KeysymScrollLock = 0xff14;
 constexpr std::uint8_t BadAccess = 10;
+// XKB's notifications that the keyboard or its mapping changed, told apart by
+// their second byte. (The XCB header for XKB does not compile as C++.)
+constexpr std::uint8_t XkbNewKeyboardNotify = 0;
+constexpr std::uint8_t XkbMapNotify = 1;
 
 struct FreeDeleter {
     void operator()(void* pointer) const { std::free(pointer); }
@@ -86,7 +86,10 @@ KeyboardFacts ReadKeyboard(xcb_connection_t* connection) {
 
 X11HotKeyGrab::X11HotKeyGrab(xcb_connection_t* connection, std::uint32_t rootWindow)
     : Connection_(connection), Root_(rootWindow) {
-    if (const auto* xkb = xcb_get_extension_data(Connection_, &xcb_xkb_id); xkb && xkb->present)
+    constexpr char xkbName[] = "XKEYBOARD";
+    Reply<xcb_query_extension_reply_t> xkb(xcb_query_extension_reply(
+        Connection_, xcb_query_extension(Connection_, sizeof xkbName - 1, xkbName), nullptr));
+    if (xkb && xkb->present)
         XkbFirstEvent_ = xkb->first_event;
     if (const auto* xinput = xcb_get_extension_data(Connection_, &xcb_input_id);
         xinput && xinput->present)
@@ -231,7 +234,7 @@ bool X11HotKeyGrab::HandleEvent(const void* rawEvent) {
     }
     if (XkbFirstEvent_ && type == XkbFirstEvent_) {
         const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(event)[1];
-        if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkbType == XCB_XKB_MAP_NOTIFY)
+        if (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify)
             Regrab();
         return false;
     }
