@@ -27,7 +27,8 @@ void BM_TypeDataLine(benchmark::State& state) {
         return;
     }
     {
-        platform::X11Keyboard keyboard(connection);
+        // The mapping stays as it is during the run, as it does during a transfer.
+        platform::X11Keyboard keyboard(connection, true);
         const std::string line = DataLine();
         for (auto _ : state)
             if (!keyboard.TypeText(line)) {

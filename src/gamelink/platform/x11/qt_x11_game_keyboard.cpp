@@ -43,6 +43,22 @@ class QtX11HotKey : public GlobalHotKey, public QAbstractNativeEventFilter {
     X11HotKeyGrab Grab_;
 };
 
+class QtX11Keyboard : public X11Keyboard, public QAbstractNativeEventFilter {
+  public:
+    explicit QtX11Keyboard(xcb_connection_t* connection) : X11Keyboard(connection, true) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~QtX11Keyboard() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType == "xcb_generic_event_t")
+            HandleEvent(message);
+        return false;
+    }
+};
+
 xcb_connection_t* QtConnection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
@@ -68,7 +84,7 @@ GameKeyboard CreateGameKeyboard() {
         return {std::make_unique<UnsupportedHotKey>(), std::make_unique<UnsupportedKeyboard>()};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     return {std::make_unique<QtX11HotKey>(connection, root),
-            std::make_unique<X11Keyboard>(connection)};
+            std::make_unique<QtX11Keyboard>(connection)};
 }
 
 } // namespace vorlath::platform

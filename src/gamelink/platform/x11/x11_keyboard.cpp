@@ -22,6 +22,10 @@ constexpr xkb_keysym_t KeysymModeSwitch = 0xff7e;
 // Printable ASCII characters are their own keysyms.
 constexpr int FirstPrintable = 32;
 constexpr int LastPrintable = 126;
+// XKB's notifications that the keyboard or its mapping changed, told apart by
+// their second byte.
+constexpr std::uint8_t XkbNewKeyboardNotify = 0;
+constexpr std::uint8_t XkbMapNotify = 1;
 
 struct KeymapDeleter {
     void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
@@ -51,13 +55,14 @@ struct X11Keyboard::Layout {
     std::vector<xkb_keycode_t> SpareKeys; // keys with nothing on them
 };
 
-X11Keyboard::X11Keyboard(xcb_connection_t* connection) : Connection_(connection) {
+X11Keyboard::X11Keyboard(xcb_connection_t* connection, bool watchesEvents)
+    : Connection_(connection), WatchesEvents_(watchesEvents) {
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(Connection_, &xcb_test_id);
     if (!xtest || !xtest->present)
         return;
     if (!xkb_x11_setup_xkb_extension(
             Connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &XkbFirstEvent_, nullptr))
         return;
     DeviceId_ = xkb_x11_get_core_keyboard_device_id(Connection_);
     Context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
@@ -69,16 +74,46 @@ X11Keyboard::~X11Keyboard() {
         RestoreSpareKeys();
         xcb_flush(Connection_);
     }
+    if (Keymap_)
+        xkb_keymap_unref(Keymap_);
     if (Context_)
         xkb_context_unref(Context_);
 }
 
+void X11Keyboard::HandleEvent(const void* rawEvent) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(rawEvent);
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_MAPPING_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_mapping_notify_event_t*>(event);
+        if (notify->request != XCB_MAPPING_POINTER)
+            KeymapStale_ = true;
+    } else if (XkbFirstEvent_ && type == XkbFirstEvent_) {
+        const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(event)[1];
+        if (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify)
+            KeymapStale_ = true;
+    }
+}
+
+// Reading the keymap takes several round trips, so it is kept for as long as
+// the mapping stays as it was. The spare keys this keyboard remaps are no
+// reason to read it again: they are restored before the keymap is next used.
+xkb_keymap* X11Keyboard::Keymap() {
+    if (Keymap_ && !(KeymapStale_ || !WatchesEvents_))
+        return Keymap_;
+    if (Keymap_)
+        xkb_keymap_unref(Keymap_);
+    KeymapStale_ = false;
+    Keymap_ = xkb_x11_keymap_new_from_device(Context_, Connection_, DeviceId_,
+                                             XKB_KEYMAP_COMPILE_NO_FLAGS);
+    return Keymap_;
+}
+
 std::unique_ptr<X11Keyboard::Layout> X11Keyboard::ReadLayout() {
     auto layout = std::make_unique<Layout>();
-    layout->Keymap.reset(xkb_x11_keymap_new_from_device(Context_, Connection_, DeviceId_,
-                                                        XKB_KEYMAP_COMPILE_NO_FLAGS));
-    if (!layout->Keymap)
+    xkb_keymap* shared = Keymap();
+    if (!shared)
         return nullptr;
+    layout->Keymap.reset(xkb_keymap_ref(shared));
     layout->State.reset(
         xkb_x11_state_new_from_device(layout->Keymap.get(), Connection_, DeviceId_));
     if (!layout->State)
