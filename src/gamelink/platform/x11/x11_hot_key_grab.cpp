@@ -149,10 +149,15 @@ HotKeyResult X11HotKeyGrab::GrabAll(const std::vector<std::uint8_t>& keys,
     return result;
 }
 
+// Waits until the server has let the keys go, so that another program can
+// take F2 as soon as this returns.
 void X11HotKeyGrab::UngrabAll() {
+    if (Grabs_.empty())
+        return;
     for (const Grab& grab : Grabs_)
         xcb_ungrab_key(Connection_, grab.Key, Root_, grab.Modifiers);
     Grabs_.clear();
+    std::free(xcb_get_input_focus_reply(Connection_, xcb_get_input_focus(Connection_), nullptr));
 }
 
 // The release of F2 goes to the focused window once the keyboard grab is
