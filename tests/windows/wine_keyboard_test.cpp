@@ -2,6 +2,7 @@
 // transfer's step machine: the script that runs this program presses F2
 // through XTest whenever the program asks for it on its standard output.
 #include "gamelink/chat_transfer.h"
+#include "gamelink/platform/system_game_keyboard.h"
 #include "gamelink/platform/windows/send_input_injector.h"
 #include "gamelink/platform/windows/windows_hot_key.h"
 #include "receiver_window.h"
@@ -109,7 +110,10 @@ struct Rig {
 };
 
 void CheckRegistration() {
-    platform::WindowsHotKey first;
+    // The system keyboard the editor creates holds the first registration.
+    platform::GameKeyboard system = platform::CreateGameKeyboard();
+    Check(system.HotKey && system.Keyboard, "the system keyboard has a hot key and keystrokes");
+    platform::GlobalHotKey& first = *system.HotKey;
     platform::WindowsHotKey second;
     Check(first.Register([] {}) == HotKeyResult::Registered, "F2 can be registered");
     Check(second.Register([] {}) == HotKeyResult::AlreadyTaken,
