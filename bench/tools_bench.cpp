@@ -1,0 +1,86 @@
+#include "arena/arena.h"
+#include "arena/brush.h"
+#include "arena/flood_fill.h"
+#include "document/arena_code.h"
+#include "document/document.h"
+#include "null_hooks.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace vorlath::bench {
+namespace {
+
+void BM_ApplyBrushSize15(benchmark::State& state) {
+    NullHooks hooks;
+    Arena arena(hooks);
+    arena.FillArena(Lava);
+    BrushSettings brush;
+    brush.ChangeSize(15);
+    CellType type = Platform;
+    for (auto _ : state) {
+        ApplyBrush(arena, 325, 325, type, brush, ImageGeometry{});
+        type = type == Platform ? Lava : Platform;
+        benchmark::DoNotOptimize(arena.Counts());
+    }
+}
+BENCHMARK(BM_ApplyBrushSize15);
+
+// A fill of an arena of one type: 8449 SetCell calls and 4225 queue nodes.
+void BM_FloodFillWholeArena(benchmark::State& state) {
+    NullHooks hooks;
+    Arena arena(hooks);
+    arena.FillArena(Lava);
+    CellType type = Platform;
+    for (auto _ : state) {
+        FloodFill(arena, 325, 325, type, ImageGeometry{});
+        type = type == Platform ? Lava : Platform;
+        benchmark::DoNotOptimize(arena.Counts());
+    }
+}
+BENCHMARK(BM_FloodFillWholeArena);
+
+class NullView final : public DocumentView {
+  public:
+    std::optional<QString> ExecuteOpenDialog(const FileDialogSettings&) override { return {}; }
+    std::optional<QString> ExecuteSaveDialog(const FileDialogSettings&) override { return {}; }
+    void ShowMessage(const QString&) override {}
+    void SetFileNameText(const QString&) override {}
+    void SetFileStatusText(const QString&) override {}
+    QString DescriptionText() const override { return Description; }
+    void SetDescriptionText(const QString&) override {}
+    void ClearDescription() override {}
+    void SelectTerrainStyle(int) override {}
+    void SelectPillarStyle(int) override {}
+    QString Description;
+};
+
+// Loading a saved file of a varied arena: read, decode onto the grid, the
+// description and the status.
+void BM_LoadArenaFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.vrl");
+    NullHooks hooks;
+    NullView view;
+    view.Description = QString(50, u'é');
+    Arena arena(hooks);
+    Document document(arena, view);
+    document.Menu_NewClick();
+    for (int column = 0; column < GridSize; ++column)
+        for (int row = 0; row < GridSize; ++row)
+            arena.SetCell(column, row, (column * 3 + row * 5 + column * row) % TerrainTypeCount);
+    document.SaveArena(path);
+    if (!document.Status().HasPath) {
+        state.SkipWithError("could not write the benchmark's file");
+        return;
+    }
+    for (auto _ : state) {
+        document.LoadArena(path);
+        benchmark::DoNotOptimize(arena.Counts());
+    }
+}
+BENCHMARK(BM_LoadArenaFile);
+
+} // namespace
+} // namespace vorlath::bench

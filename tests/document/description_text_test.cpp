@@ -1,0 +1,89 @@
+#include "document/description_text.h"
+#include "support/document_fixture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vorlath::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Area {
+    std::array<std::uint8_t, record_layout::DescriptionSize> bytes{};
+    DescriptionArea View() { return DescriptionArea(bytes); }
+    // The stored text up to the first zero byte.
+    Bytes Text() const {
+        return Bytes(bytes.begin(), std::find(bytes.begin(), bytes.end(), std::uint8_t{0}));
+    }
+};
+
+TEST(DescriptionTextTest, StoresWindows1252WithCrLfAndReadsItBack) {
+    const QString text = QString::fromUtf8("Café – naïve\n€5 “Æ” ÿ\n\ntab\there");
+    Area area;
+    area.bytes.fill(0xAA); // what the area held before is overwritten to its end
+    StoreDescription(text, area.View());
+    const Bytes expected = {'C',  'a',  'f',  0xE9, ' ', 0x96, ' ',  'n',  'a', 0xEF, 'v',  'e',
+                            '\r', '\n', 0x80, '5',  ' ', 0x93, 0xC6, 0x94, ' ', 0xFF, '\r', '\n',
+                            '\r', '\n', 't',  'a',  'b', '\t', 'h',  'e',  'r', 'e'};
+    EXPECT_EQ(area.Text(), expected);
+    EXPECT_TRUE(std::all_of(area.bytes.begin() + expected.size(), area.bytes.end(),
+                            [](std::uint8_t b) { return b == 0; }));
+    EXPECT_EQ(LoadDescription(area.View()), text);
+}
+
+TEST(DescriptionTextTest, CharactersTheCodePageLacksBecomeOneQuestionMarkEach) {
+    Area area;
+    StoreDescription(QString::fromUtf8("a日本😀b\u0100"), area.View());
+    EXPECT_EQ(area.Text(), (Bytes{'a', '?', '?', '?', 'b', '?'}));
+}
+
+TEST(DescriptionTextTest, EveryByteButZeroAndALoneLineFeedSurvivesALoadAndAStore) {
+    Area original;
+    // Bytes 1 to 255 without 10, then CR CR LF and a lone CR at the very end.
+    std::size_t length = 0;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\n')
+            original.bytes[length++] = static_cast<std::uint8_t>(byte);
+    for (const std::uint8_t byte : {'\r', '\r', '\n', 'x', '\r'})
+        original.bytes[length++] = byte;
+    Area stored;
+    StoreDescription(LoadDescription(original.View()), stored.View());
+    EXPECT_EQ(stored.bytes, original.bytes);
+
+    Area loneLineFeed;
+    loneLineFeed.bytes[0] = 'a';
+    loneLineFeed.bytes[1] = '\n';
+    EXPECT_EQ(LoadDescription(loneLineFeed.View()), "a\n");
+}
+
+TEST(DescriptionTextTest, KeepsAtMost750BytesAndNeverHalfALineBreak) {
+    struct Case {
+        QString text;
+        std::size_t storedLength;
+        std::uint8_t lastByte;
+    };
+    const Case cases[] = {
+        {QString(800, 'a'), 750, 'a'},          {QString(750, u'é'), 750, 0xE9},
+        {QString(748, 'a') + "\nb", 750, '\n'}, {QString(749, 'a') + "\nb", 749, 'a'},
+        {QString(749, 'a') + "b", 750, 'b'},
+    };
+    for (const Case& c : cases) {
+        Area area;
+        StoreDescription(c.text, area.View());
+        const Bytes text = area.Text();
+        EXPECT_EQ(text.size(), c.storedLength) << c.text.size();
+        EXPECT_EQ(text.back(), c.lastByte) << c.text.size();
+    }
+}
+
+TEST(DescriptionTextTest, AnAreaWithoutAZeroByteGivesAll750Characters) {
+    Area area;
+    area.bytes.fill('z');
+    EXPECT_EQ(LoadDescription(area.View()), QString(750, 'z'));
+    area.bytes[0] = 0;
+    EXPECT_EQ(LoadDescription(area.View()), QString());
+}
+
+} // namespace
+} // namespace vorlath::test

@@ -1,0 +1,217 @@
+#include "document/arena_code.h"
+#include "support/document_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace vorlath::test {
+namespace {
+
+using record_layout::RecordSize;
+
+class DocumentFileTest : public DocumentFixture {
+  protected:
+    // A file the editor could have written: version 7, terrain style 7,
+    // pillar style 3, a varied arena, odd bytes after the code and in the
+    // padding, and a description that fills its area without a zero byte.
+    QByteArray OddFile() {
+        ArenaRecord record;
+        record.SetFormatVersion(7);
+        record.SetTerrainStyle(7);
+        record.SetPillarStyle(3);
+        FakeWindow scratchWindow;
+        Arena scratch(scratchWindow);
+        Document scratchDocument(scratch, scratchWindow);
+        scratchWindow.document = &scratchDocument;
+        for (int column = 0; column < GridSize; ++column)
+            for (int row = 0; row < GridSize; ++row)
+                scratch.SetCell(column, row,
+                                (column * 3 + row * 5 + column * row) % TerrainTypeCount);
+        EncodeArena(scratch, record.Code());
+        for (std::size_t i = CodeLength; i < record_layout::CodeAreaSize; ++i)
+            record.Code()[i] = static_cast<std::uint8_t>(0xFF - i);
+        for (std::size_t i = 0; i < record_layout::DescriptionSize; ++i)
+            record.Description()[i] = static_cast<std::uint8_t>(0x80 + i % 120);
+        for (std::size_t i = 48; i < record_layout::DescriptionSize; i += 50) {
+            record.Description()[i] = '\r';
+            record.Description()[i + 1] = '\n';
+        }
+        record.Raw()[record_layout::PaddingOffset] = 0x5A;
+        record.Raw()[record_layout::PaddingOffset + 1] = 0xA5;
+        return QByteArray(reinterpret_cast<const char*>(record.Raw().data()), RecordSize);
+    }
+
+    // Everything a refused load or a failed save must leave as it was.
+    struct Snapshot {
+        ArenaRecord::Bytes record;
+        ArenaGrid grid;
+        QString path;
+        bool hasPath;
+        bool modified;
+        QString fileName, fileStatus, memo;
+        int terrainItem, pillarItem;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() const {
+        return {document.Record().Raw(),    arena.Grid(),
+                document.Status().Path,     document.Status().HasPath,
+                document.Status().Modified, window.fileName,
+                window.fileStatus,          window.memo,
+                window.terrainItem,         window.pillarItem};
+    }
+};
+
+TEST_F(DocumentFileTest, SaveRightAfterStartUpWritesTheFreshRecord) {
+    const QString path = PathOf("fresh.vrl");
+    document.SaveArena(path);
+    const QByteArray bytes = ReadFile(path);
+    ASSERT_EQ(bytes.size(), static_cast<qsizetype>(RecordSize));
+    QByteArray expected(RecordSize, '\0');
+    expected[0] = 3;
+    expected.replace(12, CodeLength, QByteArray(CodeLength, ' '));
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(window.fileName, "File: " + path);
+    EXPECT_EQ(window.fileStatus, "Status: SAVED");
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(DocumentFileTest, LoadThenSaveWritesTheFileBackByteForByte) {
+    const QByteArray original = OddFile();
+    WriteFile(PathOf("odd.vrl"), original);
+    document.LoadArena(PathOf("odd.vrl"));
+    ASSERT_TRUE(window.messages.empty());
+    EXPECT_EQ(window.terrainItem, -1); // style 7: no item of the list
+    EXPECT_EQ(window.pillarItem, 3);
+    EXPECT_EQ(window.memo.size(), 750 - 15); // 15 CR LF pairs become "\n"
+    EXPECT_EQ(window.fileStatus, "Status: SAVED");
+
+    document.SaveArena(PathOf("copy.vrl"));
+    EXPECT_EQ(ReadFile(PathOf("copy.vrl")), original);
+    document.Menu_SaveClick();
+    EXPECT_EQ(ReadFile(PathOf("odd.vrl")), original);
+}
+
+TEST_F(DocumentFileTest, SaveWritesTheGridStylesAndMemo) {
+    arena.SetCell(1, 0, Revive);
+    document.Combo_PillarStyleChange(2);
+    window.memo = QString::fromUtf8("Über\nall");
+    document.SaveArena(PathOf("a.vrl"));
+    const QByteArray bytes = ReadFile(PathOf("a.vrl"));
+    ASSERT_EQ(bytes.size(), static_cast<qsizetype>(RecordSize));
+    EXPECT_EQ(bytes.mid(8, 4), QByteArray("\2\0\0\0", 4));
+    EXPECT_EQ(bytes.mid(12, 2), "$ ");
+    EXPECT_EQ(bytes.mid(2212, 9), QByteArray("\xDC"
+                                             "ber\r\nall\0",
+                                             9));
+}
+
+TEST_F(DocumentFileTest, ALongerFileIsReadUpToTheEndOfTheRecord) {
+    QByteArray file = OddFile();
+    file.append(QByteArray(5000, 'x'));
+    WriteFile(PathOf("long.vrl"), file);
+    document.LoadArena(PathOf("long.vrl"));
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(document.Record().Raw()[0], 7);
+    document.SaveArena(PathOf("back.vrl"));
+    EXPECT_EQ(ReadFile(PathOf("back.vrl")), file.left(RecordSize));
+}
+
+TEST_F(DocumentFileTest, FilesThatCannotBeReadOrAreShortAreRefusedWithNothingChanged) {
+    // A loaded document with a modified grid, so that any change shows.
+    WriteFile(PathOf("odd.vrl"), OddFile());
+    document.LoadArena(PathOf("odd.vrl"));
+    arena.SetCell(5, 5, Special);
+    WriteFile(PathOf("empty.vrl"), {});
+    WriteFile(PathOf("one.vrl"), "\7");
+    WriteFile(PathOf("hundred.vrl"), QByteArray(100, 'b'));
+    WriteFile(PathOf("almost.vrl"), OddFile().left(RecordSize - 1));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vrl"));
+    ASSERT_EQ(mkfifo(PathOf("fifo.vrl").toLocal8Bit().constData(), 0600), 0);
+
+    const Snapshot before = Take();
+    const int drawsBefore = window.draws;
+    for (const char* name : {"empty.vrl", "one.vrl", "hundred.vrl", "almost.vrl", "missing.vrl",
+                             "folder.vrl", "fifo.vrl"}) {
+        window.messages.clear();
+        document.LoadArena(PathOf(name));
+        EXPECT_EQ(window.messages, std::vector<QString>{"Failed to read file: " + PathOf(name)});
+        EXPECT_TRUE(Take() == before) << name;
+    }
+    window.messages.clear();
+    document.LoadArena("/dev/zero");
+    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to read file: /dev/zero"});
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(window.draws, drawsBefore);
+}
+
+TEST_F(DocumentFileTest, SavesThatCannotOpenTheirFileChangeNothing) {
+    WriteFile(PathOf("plain"), "not a folder");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vrl"));
+    document.SaveArena(PathOf("saved.vrl"));
+    arena.SetCell(3, 3, Platform);
+    const Snapshot before = Take();
+
+    for (const QString& path : {PathOf("plain/arena.vrl"), PathOf("missing/arena.vrl"),
+                                PathOf("folder.vrl"), QString("/proc/version")}) {
+        window.messages.clear();
+        document.SaveArena(path);
+        EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + path});
+        EXPECT_TRUE(Take() == before) << path.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(PathOf("folder.vrl")).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(DocumentFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+    const QString path = PathOf("old.vrl");
+    const QByteArray old = OddFile();
+    WriteFile(path, old);
+    document.LoadArena(path);
+    arena.SetCell(0, 0, Special);
+    window.memo = "changed";
+    const Snapshot before = Take();
+
+    // Writes beyond 1000 bytes fail with EFBIG, also for root.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    document.SaveArena(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + path});
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"old.vrl"}); // no temporary file left behind
+
+    document.SaveArena(path);
+    EXPECT_EQ(window.fileStatus, "Status: SAVED");
+    EXPECT_NE(ReadFile(path), old);
+}
+
+TEST_F(DocumentFileTest, AReadOnlyFolderRefusesTheSaveWhenPermissionsApply) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root: folder permissions do not stop the write";
+    const QString sub = PathOf("locked");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+    WriteFile(sub + "/old.vrl", OddFile());
+    ASSERT_EQ(chmod(sub.toLocal8Bit().constData(), 0555), 0);
+    document.SaveArena(sub + "/old.vrl");
+    chmod(sub.toLocal8Bit().constData(), 0755);
+    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + sub + "/old.vrl"});
+    EXPECT_EQ(ReadFile(sub + "/old.vrl"), OddFile());
+    EXPECT_EQ(window.fileStatus, "Status: NEW");
+}
+
+} // namespace
+} // namespace vorlath::test
