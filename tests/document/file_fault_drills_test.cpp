@@ -1,0 +1,172 @@
+// Saving and loading when the file system works against the editor: a
+// read-only folder, a full disk, files of awkward sizes, a file that is gone
+// by the time it is read. A user must never lose an arena that was saved.
+#include "document/arena_code.h"
+#include "support/document_fixture.h"
+
+#include <QDir>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace vorlath::test {
+namespace {
+
+using record_layout::RecordSize;
+
+class FileFaultDrills : public DocumentFixture {
+  protected:
+    ~FileFaultDrills() override {
+        if (!mountPoint.isEmpty())
+            umount2(mountPoint.toLocal8Bit().constData(), MNT_DETACH);
+    }
+
+    // Mounts a small file system of its own at a new folder. Needs root; a
+    // test that cannot have one says so and is skipped.
+    bool MountTmpfs(const std::string& options) {
+        const QString point = PathOf("mounted");
+        if (geteuid() != 0 || !QDir(folder.path()).mkdir("mounted"))
+            return false;
+        if (mount("tmpfs", point.toLocal8Bit().constData(), "tmpfs", 0, options.c_str()) != 0)
+            return false;
+        mountPoint = point;
+        return true;
+    }
+
+    void RemountReadOnly() {
+        ASSERT_EQ(mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs",
+                        MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+    }
+
+    // A saved document whose arena has since been changed, and what a failed
+    // save must leave as it was.
+    struct State {
+        ArenaRecord::Bytes record;
+        QString path;
+        bool modified;
+        QString fileName, fileStatus;
+        bool operator==(const State&) const = default;
+    };
+    State Take() const {
+        return {document.Record().Raw(), document.Status().Path, document.Status().Modified,
+                window.fileName, window.fileStatus};
+    }
+
+    void ExpectFailedSaveKeptEverything(const QString& path, const QByteArray& old,
+                                        const State& before) {
+        EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + path});
+        EXPECT_EQ(ReadFile(path), old) << "the old file must stay byte for byte";
+        EXPECT_TRUE(Take() == before);
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(path).fileName()})
+            << "no temporary file may be left behind";
+    }
+
+    QString mountPoint;
+};
+
+TEST_F(FileFaultDrills, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
+    if (!MountTmpfs("size=64k"))
+        GTEST_SKIP() << "no file system of the test's own can be mounted (needs root)";
+    const QString path = mountPoint + "/arena.vrl";
+    document.SaveArena(path);
+    const QByteArray old = ReadFile(path);
+    ASSERT_EQ(old.size(), static_cast<int>(RecordSize));
+    RemountReadOnly();
+    arena.SetCell(4, 4, Revive);
+    const State before = Take();
+    window.messages.clear();
+
+    document.SaveArena(path);
+    ExpectFailedSaveKeptEverything(path, old, before);
+}
+
+TEST_F(FileFaultDrills, SaveOntoAFullDiskKeepsTheOldFile) {
+    if (!MountTmpfs("size=16k"))
+        GTEST_SKIP() << "no file system of the test's own can be mounted (needs root)";
+    const QString path = mountPoint + "/arena.vrl";
+    document.SaveArena(path);
+    const QByteArray old = ReadFile(path);
+    // Fill every block that is left.
+    {
+        QFile filler(mountPoint + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    arena.SetCell(4, 4, Special);
+    const State before = Take();
+    window.messages.clear();
+
+    document.SaveArena(path);
+    ASSERT_TRUE(QFile::remove(mountPoint + "/filler"));
+    ExpectFailedSaveKeptEverything(path, old, before);
+
+    document.SaveArena(path);
+    EXPECT_EQ(window.fileStatus, "Status: SAVED") << "with room again the same save works";
+}
+
+TEST_F(FileFaultDrills, FilesOfAWholeRecordOrMoreLoadAndShorterOnesAreRefused) {
+    ArenaRecord record;
+    record.SetTerrainStyle(2);
+    arena.SetCell(10, 10, Revive);
+    EncodeArena(arena, record.Code());
+    const QByteArray whole(reinterpret_cast<const char*>(record.Raw().data()), RecordSize);
+    arena.FillArena(Lava);
+
+    const struct {
+        const char* name;
+        qsizetype size;
+        bool loads;
+    } cases[] = {
+        {"0.vrl", 0, false},
+        {"1.vrl", 1, false},
+        {"2963.vrl", RecordSize - 1, false},
+        {"2964.vrl", RecordSize, true},
+        {"2965.vrl", RecordSize + 1, true},
+        {"10MB.vrl", 10 * 1024 * 1024, true},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = whole.left(c.size);
+        if (c.size > bytes.size())
+            bytes.append(QByteArray(c.size - bytes.size(), '\xAB'));
+        WriteFile(PathOf(c.name), bytes);
+        document.Menu_NewClick();
+        window.messages.clear();
+
+        document.LoadArena(PathOf(c.name));
+        if (c.loads) {
+            EXPECT_TRUE(window.messages.empty()) << c.name;
+            EXPECT_EQ(arena.Cell(10, 10), Revive) << c.name;
+            EXPECT_EQ(window.terrainItem, 2) << c.name;
+            EXPECT_EQ(window.fileStatus, "Status: SAVED") << c.name;
+        } else {
+            EXPECT_EQ(window.messages,
+                      std::vector<QString>{"Failed to read file: " + PathOf(c.name)});
+            EXPECT_EQ(arena.Cell(10, 10), Lava) << c.name;
+            EXPECT_EQ(window.fileStatus, "Status: NEW") << c.name;
+        }
+    }
+}
+
+TEST_F(FileFaultDrills, AFileGoneBetweenTheDialogAndTheReadIsRefused) {
+    const QString path = PathOf("gone.vrl");
+    document.SaveArena(path);
+    arena.SetCell(1, 1, Ice);
+    window.dialogAnswer = path;       // chosen in the dialog ...
+    ASSERT_TRUE(QFile::remove(path)); // ... and removed before it is read
+    const State before = Take();
+    window.messages.clear();
+
+    document.LoadAction();
+    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to read file: " + path});
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(arena.Cell(1, 1), Ice);
+}
+
+} // namespace
+} // namespace vorlath::test

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own: Xvfb on the first free display
+# from :40 on, stopped again when the command ends.
+set -euo pipefail
+
+display=40
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+    display=$((display + 1))
+done
+
+Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+
+for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X${display}" ] && break
+    if ! kill -0 "$xvfb" 2>/dev/null; then
+        # Another server took the display first; try the next one.
+        exec "$0" "$@"
+    fi
+    sleep 0.05
+done
+
+export DISPLAY=":${display}"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+"$@"
