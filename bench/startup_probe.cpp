@@ -3,6 +3,7 @@
 // entering main (to compare with the time the process was started; the rest is
 // loading the libraries) and the peak memory, then ends. With a file name
 // as argument it also saves a picture of the window there.
+#include "gamelink/platform/system_game_keyboard.h"
 #include "ui/Vorlath_Code.h"
 #include "ui/arena_image.h"
 #include "ui/vorlath_application.h"
@@ -63,8 +64,9 @@ class FirstPaint : public QObject {
 } // namespace
 
 int main(int argc, char** argv) {
+    vorlath::platform::PrepareGameKeyboardPlatform();
     vorlath::VorlathApplication application(argc, argv);
-    vorlath::TMainForm form;
+    vorlath::TMainForm form(vorlath::platform::CreateGameKeyboard());
     if (!form.StartedUp())
         return 1;
     FirstPaint probe(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());

@@ -1,5 +1,6 @@
 // Whole-arena commands of the main window, drawing and repaint included, each
 // compared with filling the 650 x 650 arena bitmap once in the same run.
+#include "gamelink/platform/fake/fake_game_keyboard.h"
 #include "ui/Vorlath_Code.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
@@ -45,8 +46,14 @@ double BitmapFillSeconds() {
     return seconds;
 }
 
+// The editor's window with a hot key and keyboard that stay inside the process.
+platform::GameKeyboard FakeGameKeyboard() {
+    return {std::make_unique<platform::FakeHotKey>(),
+            std::make_unique<platform::RecordingKeyboard>()};
+}
+
 std::unique_ptr<TMainForm> ShownForm() {
-    auto form = std::make_unique<TMainForm>();
+    auto form = std::make_unique<TMainForm>(FakeGameKeyboard());
     form->show();
     QCoreApplication::processEvents();
     return form;

@@ -4,9 +4,12 @@
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
 
+#include <utility>
+
 namespace vorlath {
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
+    : QMainWindow(parent), GameKeyboard_(std::move(gameKeyboard)) {
     CreateControls();
     CreateMenus();
     CreateTransferTimer();
@@ -17,7 +20,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // the document without a path and unmodified, both warnings hidden, borders
     // on and the brush at size 1: the members' initial values.
     HotKeyRegistered_ = RegisterHotKey();
-    TransferRunning = false;
 
     FormCreate();
 }

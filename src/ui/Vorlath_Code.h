@@ -5,11 +5,14 @@
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
 #include "document/document_view.h"
+#include "gamelink/chat_transfer.h"
+#include "gamelink/platform/system_game_keyboard.h"
 #include "ui/exception_report.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,11 +36,14 @@ class DescriptionMemo;
 // The main window. It owns all of the editor's state for the life of the
 // process and wires the events of its controls to the editor's logic; every
 // handler is the boundary at which an escaping exception is shown to the user.
-class TMainForm : public QMainWindow, private ArenaHooks, private DocumentView {
+class TMainForm : public QMainWindow,
+                  private ArenaHooks,
+                  private DocumentView,
+                  private TransferWindow {
   public:
-    // Creates the controls, sets up the state, takes the F2 hot key and runs
-    // FormCreate. The window is not shown yet.
-    explicit TMainForm(QWidget* parent = nullptr);
+    // Creates the controls, sets up the state, takes the F2 hot key of the
+    // given keyboard and runs FormCreate. The window is not shown yet.
+    explicit TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // False when the F2 hot key could not be taken: the program must end
@@ -135,6 +141,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private DocumentView {
     const ImageGeometry& Geometry() const { return Geometry_; }
     CellType SelectedCellType() const { return SelectedType; }
     bool Borders() const { return BordersOn; }
+    bool TransferRunning() const { return Transfer_->TransferRunning(); }
 
   private:
     // Start-up, in the order the window is built.
@@ -146,6 +153,11 @@ class TMainForm : public QMainWindow, private ArenaHooks, private DocumentView {
     bool RegisterHotKey();
     void FormCreate();
     void FormDestroy();
+
+    // TransferWindow: what the transfer to the game asks of the window.
+    TransferContent EncodeArena() override;
+    void SetImageVisible(bool visible) override;
+    void ShowKeystrokesNotSent() override;
 
     // Drawing.
     void DrawSwatches();
@@ -202,7 +214,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private DocumentView {
     CellType SelectedType = Platform;
     BrushSettings Brush_;
     bool HotKeyRegistered_ = false;
-    bool TransferRunning = false;
+    platform::GameKeyboard GameKeyboard_;
+    std::unique_ptr<TransferTimer> TransferTimer_;
+    std::unique_ptr<ChatTransfer> Transfer_;
     PendingText PillarWarning_;
     PendingText ReviveWarning_;
 };

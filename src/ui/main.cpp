@@ -2,14 +2,18 @@
 #include "ui/exception_report.h"
 #include "ui/vorlath_application.h"
 
+#include "gamelink/platform/system_game_keyboard.h"
+
 int main(int argc, char** argv) {
     using namespace vorlath;
     QString message;
+    // The game is reached through the X server; also under Wayland.
+    platform::PrepareGameKeyboardPlatform();
     try {
         VorlathApplication application(argc, argv);
-        TMainForm MainForm;
+        TMainForm MainForm(platform::CreateGameKeyboard());
         if (!MainForm.StartedUp())
-            return 0;
+            return 1;
         MainForm.show();
         VorlathApplication::exec();
         return 0;

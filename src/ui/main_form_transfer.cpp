@@ -2,31 +2,90 @@
 // image hidden while the lines are typed.
 #include "ui/Vorlath_Code.h"
 
+#include "document/arena_code.h"
 #include "ui/arena_image.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace vorlath {
+
+namespace {
+
+// The pacing timer of the transfer. A precise timer keeps 133 ms per tick
+// without drifting, so that a whole transfer takes 60 ticks' time.
+class QtTransferTimer final : public TransferTimer {
+  public:
+    explicit QtTransferTimer(QTimer& timer) : Timer_(timer) {}
+    void SetInterval(std::uint32_t milliseconds) override {
+        Timer_.setInterval(static_cast<int>(milliseconds));
+    }
+    void SetEnabled(bool enabled) override {
+        if (enabled)
+            Timer_.start();
+        else
+            Timer_.stop();
+    }
+
+  private:
+    QTimer& Timer_;
+};
+
+constexpr const char* HotKeyFailedText = "Hot key (F2) registry failed!";
+
+} // namespace
 
 void TMainForm::CreateTransferTimer() {
     Timer_MsgDelay = new QTimer(this);
     Timer_MsgDelay->setObjectName("Timer_MsgDelay");
+    Timer_MsgDelay->setTimerType(Qt::PreciseTimer);
     connect(Timer_MsgDelay, &QTimer::timeout, this, &TMainForm::Timer_MsgDelayTimer);
+    TransferTimer_ = std::make_unique<QtTransferTimer>(*Timer_MsgDelay);
+    Transfer_ = std::make_unique<ChatTransfer>(static_cast<TransferWindow&>(*this), *TransferTimer_,
+                                               *GameKeyboard_.Keyboard);
 }
 
-// Stand-in until the platform's hot key is wired: always succeeds.
+// F2 without modifiers, for the whole system. Without it the editor cannot do
+// what it is for, so a failure ends the program once the user has read why.
 bool TMainForm::RegisterHotKey() {
-    return true;
+    const auto result = GameKeyboard_.HotKey->Register([this] { HotKeyPressed(); });
+    if (result == platform::HotKeyResult::Registered)
+        return true;
+    std::fprintf(stderr, "%s\n", HotKeyFailedText);
+    QMessageBox::information(nullptr, QApplication::applicationName(),
+                             QString::fromLatin1(HotKeyFailedText));
+    return false;
 }
 
 void TMainForm::HotKeyPressed() {
-    Handle([] {});
+    Handle([this] { Transfer_->HotKeyPressed(); });
 }
 
 void TMainForm::Timer_MsgDelayTimer() {
-    Handle([] {});
+    Handle([this] { Transfer_->Timer_MsgDelayTimer(); });
 }
 
-void TMainForm::FormDestroy() {}
+void TMainForm::FormDestroy() {
+    Timer_MsgDelay->stop();
+    GameKeyboard_.HotKey->Release();
+}
+
+TransferContent TMainForm::EncodeArena() {
+    ArenaRecord& record = Document_.Record();
+    vorlath::EncodeArena(Arena_, record.Code());
+    return {record.Code().first(CodeLength), record.TerrainStyle(), record.PillarStyle()};
+}
+
+void TMainForm::SetImageVisible(bool visible) {
+    MainImage->setVisible(visible);
+}
+
+void TMainForm::ShowKeystrokesNotSent() {
+    ShowMessage(QString::fromLatin1(KeystrokesNotSentMessage.data(),
+                                    static_cast<qsizetype>(KeystrokesNotSentMessage.size())));
+}
 
 } // namespace vorlath

@@ -72,7 +72,7 @@ class DocumentCommandsTest : public QObject {
         startDir = QDir::currentPath();
         QDir(folder->path()).mkdir("arenas");
         QDir::setCurrent(folder->path());
-        form = std::make_unique<TMainForm>();
+        form = std::make_unique<TMainForm>(FakeGameKeyboard());
     }
     void cleanup() {
         form.reset();

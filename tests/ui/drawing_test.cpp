@@ -50,7 +50,7 @@ class DrawingTest : public QObject {
     }
 
   private slots:
-    void init() { form = std::make_unique<TMainForm>(); }
+    void init() { form = std::make_unique<TMainForm>(FakeGameKeyboard()); }
     void cleanup() { form.reset(); }
 
     void NeighboursShareATwoPixelLineAndTheEdgeHasOne() {

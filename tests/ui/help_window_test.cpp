@@ -49,7 +49,7 @@ class HelpWindowTest : public QObject {
 
   private slots:
     void ShowsTheHelpTextReadOnlyAndTheSameEachTime() {
-        TMainForm form;
+        TMainForm form(FakeGameKeyboard());
         const Seen first = OpenAndRead(form);
         QCOMPARE(first.caption, QString("About ..."));
         QVERIFY(first.modal);

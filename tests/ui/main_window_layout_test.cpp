@@ -22,7 +22,7 @@ class MainWindowLayoutTest : public QObject {
     std::unique_ptr<TMainForm> form;
 
   private slots:
-    void init() { form = std::make_unique<TMainForm>(); }
+    void init() { form = std::make_unique<TMainForm>(FakeGameKeyboard()); }
     void cleanup() { form.reset(); }
 
     void WindowIsFixedAtItsClientSize() {

@@ -35,7 +35,7 @@ class MouseEditingTest : public QObject {
     std::unique_ptr<TMainForm> form;
 
   private slots:
-    void init() { form = std::make_unique<TMainForm>(); }
+    void init() { form = std::make_unique<TMainForm>(FakeGameKeyboard()); }
     void cleanup() { form.reset(); }
 
     void APressPaintsTheBrushSquare_data() {

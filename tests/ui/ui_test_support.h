@@ -6,6 +6,8 @@
 #include "ui/description_memo.h"
 #include "ui/vorlath_application.h"
 
+#include "gamelink/platform/fake/fake_game_keyboard.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMouseEvent>
@@ -17,6 +19,12 @@
 #include <memory>
 
 namespace vorlath::test {
+
+// A hot key that registers and a keyboard that records, in place of the system's.
+inline platform::GameKeyboard FakeGameKeyboard() {
+    return {std::make_unique<platform::FakeHotKey>(),
+            std::make_unique<platform::RecordingKeyboard>()};
+}
 
 // A control of the window by its name, as the layout gives it.
 template <class Widget> Widget* Control(QObject* form, const char* name) {
