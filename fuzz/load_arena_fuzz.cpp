@@ -4,6 +4,7 @@
 #include "arena_invariants.h"
 #include "document/arena_code.h"
 #include "document/document.h"
+#include "support/fake_document_window.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,36 +13,12 @@
 namespace {
 
 using namespace vorlath;
+using Window = test::FakeWindow;
 
-// The main window as the document sees it.
-class Window final : public ArenaHooks, public DocumentView {
-  public:
-    void MarkModified() override { document->MarkModified(); }
-    void SetPillarWarningText(std::string_view) override {}
-    void SetReviveWarningText(std::string_view) override {}
-    void DrawCell(int, int) override {}
-
-    std::optional<QString> ExecuteOpenDialog(const FileDialogSettings&) override { return {}; }
-    std::optional<QString> ExecuteSaveDialog(const FileDialogSettings&) override { return {}; }
-    void ShowMessage(const QString& text) override { message = text; }
-    void SetFileNameText(const QString& text) override { fileName = text; }
-    void SetFileStatusText(const QString& text) override { fileStatus = text; }
-    QString DescriptionText() const override { return memo; }
-    void SetDescriptionText(const QString& text) override {
-        if (text == memo)
-            return;
-        memo = text;
-        document->Memo_DescriptionChange();
-    }
-    void ClearDescription() override { SetDescriptionText({}); }
-    void SelectTerrainStyle(int index) override { terrainItem = index; }
-    void SelectPillarStyle(int index) override { pillarItem = index; }
-
-    Document* document = nullptr;
-    QString message, fileName, fileStatus, memo;
-    int terrainItem = 0;
-    int pillarItem = 0;
-};
+// The item a style list shows for a stored style: none for a value it lacks.
+int ShownItem(std::int32_t style, int items) {
+    return style >= 0 && style < items ? style : -1;
+}
 
 const QString OldPath = QStringLiteral("/arenas/old.vrl");
 const QString NewPath = QStringLiteral("/arenas/new.vrl");
@@ -72,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document.LoadArenaFromBytes(std::span(data, size), NewPath);
 
     if (size < record_layout::RecordSize) {
-        fuzz::Check(window.message == ReadFailedText + NewPath, "a short file is not refused");
+        fuzz::Check(window.messages == std::vector<QString>{ReadFailedText + NewPath},
+                    "a short file is not refused");
         fuzz::Check(arena.Grid() == gridBefore, "a refused load changed the grid");
         fuzz::Check(document.Record().Raw() == recordBefore, "a refused load changed the record");
         fuzz::Check(document.Status().Path == OldPath && !document.Status().Modified,
@@ -80,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(window.fileStatus == StatusSavedText && window.memo == memoBefore,
                     "a refused load changed the window");
     } else {
-        fuzz::Check(window.message.isEmpty(), "a whole record was refused");
+        fuzz::Check(window.messages.empty(), "a whole record was refused");
         fuzz::Check(
             std::equal(document.Record().Raw().begin(), document.Record().Raw().end(), data),
             "the record is not the file's first bytes");
@@ -89,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a load did not make the file the document's");
         fuzz::Check(window.fileStatus == StatusSavedText && window.fileName == "File: " + NewPath,
                     "the status labels do not show a saved document");
-        fuzz::Check(window.terrainItem == document.Record().TerrainStyle() &&
-                        window.pillarItem == document.Record().PillarStyle(),
+        fuzz::Check(window.terrainItem ==
+                            ShownItem(document.Record().TerrainStyle(), Window::TerrainItems) &&
+                        window.pillarItem ==
+                            ShownItem(document.Record().PillarStyle(), Window::PillarItems),
                     "the style lists do not show the file's styles");
     }
     fuzz::CheckArenaInvariants(arena);
