@@ -2,7 +2,8 @@
 """End-to-end test of the transfer on a real X server.
 
 A receiver window of the test's own holds the keyboard focus and records what
-it receives; the editor runs beside it; F2 is pressed through XTest (xdotool).
+it receives; the editor runs beside it, with the test's arena loaded through
+its Load button and file dialog; F2 is pressed through XTest (xdotool).
 The expected chat lines are worked out here from the arena file, independently
 of the editor's code. Run it through with_xvfb.sh, which gives it a display.
 """
@@ -57,6 +58,39 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, stdout=subprocess.DEVNULL)
 
 
+def xdotool_output(*arguments):
+    return subprocess.run(["xdotool", *arguments], stdout=subprocess.PIPE, text=True).stdout
+
+
+def wait_for_window(name, timeout=20, pid=None):
+    """The id of a mapped window of that name (of that process), or None."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        windows = mapped_windows(name, pid)
+        if windows:
+            return windows[0]
+        time.sleep(0.1)
+    return None
+
+
+def mapped_windows(name, pid=None):
+    arguments = ["search", "--all", "--onlyvisible", "--name", name]
+    if pid is not None:
+        arguments[1:1] = ["--pid", str(pid)]
+    return xdotool_output(*arguments).split()
+
+
+def window_size(window):
+    values = dict(line.split("=", 1) for line in
+                  xdotool_output("getwindowgeometry", "--shell", window).split())
+    return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+
+
+# The editor's client area below the menu bar, and the Load button's centre in it.
+CLIENT_SIZE = (1045, 724)
+LOAD_BUTTON = (664 + 8 + 40, 552 + 8 + 12)
+
+
 class Session:
     def __init__(self, receiver, editor, workdir):
         self.editor = editor
@@ -66,10 +100,44 @@ class Session:
         self.editors = []
 
     def start_editor(self, arena):
-        process = subprocess.Popen([self.editor, arena], stdout=subprocess.PIPE, text=True)
-        line = process.stdout.readline().strip()
+        """Starts the editor and loads the arena through its Load button and
+        file dialog; returns the process, or None when that failed."""
+        process = subprocess.Popen([self.editor])
         self.editors.append(process)
-        return process, line
+        window = wait_for_window("^Vorlath$", pid=process.pid)
+        if window is None:
+            print("  the editor's window did not appear")
+            return None
+        width, height = window_size(window)
+        menu_bar = height - CLIENT_SIZE[1]
+        if width != CLIENT_SIZE[0] or not 0 < menu_bar < 100:
+            print("  the editor's window is %dx%d" % (width, height))
+            return None
+        xdotool("mousemove", "--window", window, str(LOAD_BUTTON[0]),
+                str(menu_bar + LOAD_BUTTON[1]), "click", "1")
+        dialog = wait_for_window("^Open$", pid=process.pid)
+        if dialog is None:
+            print("  no file dialog after clicking Load")
+            return None
+        xdotool("windowfocus", "--sync", dialog)
+        time.sleep(0.3)  # the file name field takes the focus once the dialog is active
+        xdotool("type", "--delay", "5", arena)
+        xdotool("key", "Return")
+        deadline = time.monotonic() + 10
+        while mapped_windows("^Open$", process.pid) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.3)
+        left = [w for w in mapped_windows(".", process.pid) if w != window]
+        if process.poll() is not None or window not in mapped_windows("^Vorlath$", process.pid) \
+                or left:
+            print("  after loading: editor %s, other windows %s"
+                  % ("ended" if process.poll() is not None else "running", left))
+            return None
+        return process
+
+    def stop_editor(self, process):
+        process.terminate()
+        process.wait(timeout=10)
 
     def focus_receiver(self):
         xdotool("search", "--name", "^VorlathReceiver$", "windowfocus", "--sync")
@@ -93,8 +161,39 @@ class Session:
 
     def close(self):
         for process in self.editors + [self.receiver]:
-            process.terminate()
-            process.wait(timeout=10)
+            if process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+def second_editor(editor):
+    """Runs an editor while another holds F2: its stderr, exit code, whether its
+    message box showed, and the largest window named Vorlath it mapped."""
+    process = subprocess.Popen([editor], stderr=subprocess.PIPE, text=True)
+    largest = (0, 0)
+    box = None
+    try:
+        deadline = time.monotonic() + 20
+        while process.poll() is None and time.monotonic() < deadline:
+            for window in mapped_windows("^Vorlath$", process.pid):
+                size = window_size(window)
+                largest = max(largest, size)
+                if box is None and size[0] < CLIENT_SIZE[0]:
+                    box = window
+                    xdotool("windowfocus", "--sync", window)
+                    time.sleep(0.2)
+                    xdotool("key", "Return")
+            time.sleep(0.05)
+        code = process.wait(timeout=10)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    return process.stderr.read(), code, box is not None, largest
 
 
 def aborted_forms(full, abort_tail):
@@ -121,8 +220,10 @@ def run(arguments):
     xdotool("key", "--clearmodifiers", "F2")  # nothing holds it yet: no effect
     session = Session(arguments.receiver, arguments.editor, workdir)
     try:
-        editor, first_words = session.start_editor(arena)
-        check(first_words == "ready", "the editor takes F2")
+        editor = session.start_editor(arena)
+        check(editor is not None, "the editor starts and loads the arena through its Load button")
+        if editor is None:
+            return 1
 
         def transfer(description):
             session.focus_receiver()
@@ -169,17 +270,20 @@ def run(arguments):
             if got not in forms:
                 print("  received %r" % got[-300:])
 
-        second = subprocess.run([arguments.editor, arena], stdout=subprocess.PIPE, text=True,
-                                timeout=30)
-        check(second.returncode != 0 and "Hot key (F2) registry failed!" in second.stdout,
-              "a second editor reports \"Hot key (F2) registry failed!\" and ends")
+        stderr, code, box, largest = second_editor(arguments.editor)
+        refused = ("Hot key (F2) registry failed!" in stderr and code != 0 and box
+                   and largest[0] < CLIENT_SIZE[0])
+        check(refused, "a second editor reports \"Hot key (F2) registry failed!\" in a message box "
+              "and ends without its main window")
+        if not refused:
+            print("  stderr %r, exit code %s, largest window %s" % (stderr, code, largest))
 
         transfer("the first editor still holds F2")
-        editor.terminate()
-        editor.wait(timeout=10)
-        second = subprocess.Popen([arguments.editor, arena], stdout=subprocess.PIPE, text=True)
-        session.editors.append(second)
-        check(second.stdout.readline().strip() == "ready", "F2 is free again once the editor ends")
+        session.stop_editor(editor)
+        editor = session.start_editor(arena)
+        check(editor is not None, "an editor started after the first one ended loads the arena")
+        if editor is not None:
+            transfer("F2 is free again once the editor ends")
     finally:
         session.close()
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own: Xvfb on the first free display
-# from :40 on, stopped again when the command ends.
+# from :40 on (or from $VORLATH_E2E_DISPLAY), stopped again when the command
+# ends.
 set -euo pipefail
 
-display=40
+display=${VORLATH_E2E_DISPLAY:-40}
 while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
     display=$((display + 1))
 done
