@@ -1,5 +1,7 @@
 #include "gamelink/platform/x11/x11_hot_key_grab.h"
 
+#include "gamelink/platform/x11/keyboard_mapping_events.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
@@ -16,10 +18,6 @@ constexpr xcb_keysym_t KeysymCapsLock = 0xffe5;
 constexpr xcb_keysym_t KeysymNumLock = 0xff7f;
 constexpr xcb_keysym_t KeysymScrollLock = 0xff14;
 constexpr std::uint8_t BadAccess = 10;
-// XKB's notifications that the keyboard or its mapping changed, told apart by
-// their second byte. (The XCB header for XKB does not compile as C++.)
-constexpr std::uint8_t XkbNewKeyboardNotify = 0;
-constexpr std::uint8_t XkbMapNotify = 1;
 
 struct FreeDeleter {
     void operator()(void* pointer) const { std::free(pointer); }
@@ -231,18 +229,8 @@ bool X11HotKeyGrab::HandleEvent(const void* rawEvent) {
             KeyDown_ = false;
         return false;
     }
-    if (type == XCB_MAPPING_NOTIFY) {
-        const auto* notify = reinterpret_cast<const xcb_mapping_notify_event_t*>(event);
-        if (notify->request != XCB_MAPPING_POINTER)
-            Regrab();
-        return false;
-    }
-    if (XkbFirstEvent_ && type == XkbFirstEvent_) {
-        const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(event)[1];
-        if (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify)
-            Regrab();
-        return false;
-    }
+    if (IsKeyboardMappingChange(event, XkbFirstEvent_))
+        Regrab();
     return false;
 }
 

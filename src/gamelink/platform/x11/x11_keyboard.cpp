@@ -1,5 +1,7 @@
 #include "gamelink/platform/x11/x11_keyboard.h"
 
+#include "gamelink/platform/x11/keyboard_mapping_events.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 #include <xkbcommon/xkbcommon-x11.h>
@@ -22,10 +24,6 @@ constexpr xkb_keysym_t KeysymModeSwitch = 0xff7e;
 // Printable ASCII characters are their own keysyms.
 constexpr int FirstPrintable = 32;
 constexpr int LastPrintable = 126;
-// XKB's notifications that the keyboard or its mapping changed, told apart by
-// their second byte.
-constexpr std::uint8_t XkbNewKeyboardNotify = 0;
-constexpr std::uint8_t XkbMapNotify = 1;
 
 struct KeymapDeleter {
     void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
@@ -81,17 +79,8 @@ X11Keyboard::~X11Keyboard() {
 }
 
 void X11Keyboard::HandleEvent(const void* rawEvent) {
-    const auto* event = static_cast<const xcb_generic_event_t*>(rawEvent);
-    const std::uint8_t type = event->response_type & 0x7f;
-    if (type == XCB_MAPPING_NOTIFY) {
-        const auto* notify = reinterpret_cast<const xcb_mapping_notify_event_t*>(event);
-        if (notify->request != XCB_MAPPING_POINTER)
-            KeymapStale_ = true;
-    } else if (XkbFirstEvent_ && type == XkbFirstEvent_) {
-        const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(event)[1];
-        if (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify)
-            KeymapStale_ = true;
-    }
+    if (IsKeyboardMappingChange(rawEvent, XkbFirstEvent_))
+        KeymapStale_ = true;
 }
 
 // Reading the keymap takes several round trips, so it is kept for as long as
