@@ -46,14 +46,8 @@ double BitmapFillSeconds() {
     return seconds;
 }
 
-// The editor's window with a hot key and keyboard that stay inside the process.
-platform::GameKeyboard FakeGameKeyboard() {
-    return {std::make_unique<platform::FakeHotKey>(),
-            std::make_unique<platform::RecordingKeyboard>()};
-}
-
 std::unique_ptr<TMainForm> ShownForm() {
-    auto form = std::make_unique<TMainForm>(FakeGameKeyboard());
+    auto form = std::make_unique<TMainForm>(platform::FakeGameKeyboard());
     form->show();
     QCoreApplication::processEvents();
     return form;

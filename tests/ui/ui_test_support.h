@@ -20,11 +20,7 @@
 
 namespace vorlath::test {
 
-// A hot key that registers and a keyboard that records, in place of the system's.
-inline platform::GameKeyboard FakeGameKeyboard() {
-    return {std::make_unique<platform::FakeHotKey>(),
-            std::make_unique<platform::RecordingKeyboard>()};
-}
+using platform::FakeGameKeyboard;
 
 // A control of the window by its name, as the layout gives it.
 template <class Widget> Widget* Control(QObject* form, const char* name) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gamelink/platform/game_keyboard.h"
+#include "gamelink/platform/system_game_keyboard.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +91,11 @@ inline RecordingKeyboard::Keystroke Enter(std::int64_t time = 0) {
 }
 inline RecordingKeyboard::Keystroke Typed(std::string text, std::int64_t time = 0) {
     return {RecordingKeyboard::Keystroke::Text, 0, false, std::move(text), time};
+}
+
+// A hot key that registers and a keyboard that records, in place of the system's.
+inline GameKeyboard FakeGameKeyboard() {
+    return {std::make_unique<FakeHotKey>(), std::make_unique<RecordingKeyboard>()};
 }
 
 } // namespace vorlath::platform
