@@ -12,7 +12,7 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     : QMainWindow(parent), GameKeyboard_(std::move(gameKeyboard)) {
     CreateControls();
     CreateMenus();
-    CreateTransferTimer();
+    CreateTransferControls();
     SetTabOrder();
     ConnectEvents();
 

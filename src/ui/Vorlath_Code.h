@@ -20,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -92,6 +93,8 @@ class TMainForm : public QMainWindow,
     CaptionLabel* Label_WarningR;
     CaptionLabel* Label_WarningP;
     QTimer* Timer_MsgDelay;
+    // In place of MainImage while a transfer hides it: how far the transfer is.
+    QLabel* Label_Progress;
     QMenuBar* MainMenu1;
     QMenu* Menu_File;
     QAction* Menu_New;
@@ -147,7 +150,7 @@ class TMainForm : public QMainWindow,
     // Start-up, in the order the window is built.
     void CreateControls();
     void CreateMenus();
-    void CreateTransferTimer();
+    void CreateTransferControls();
     void SetTabOrder();
     void ConnectEvents();
     bool RegisterHotKey();
@@ -158,6 +161,9 @@ class TMainForm : public QMainWindow,
     TransferContent EncodeArena() override;
     void SetImageVisible(bool visible) override;
     void ShowKeystrokesNotSent() override;
+    bool IsOwnWindow(platform::WindowId window) override;
+    void ShowTransferMessage(std::string_view text) override;
+    void ShowProgress(std::string_view text) override;
 
     // Drawing.
     void DrawSwatches();

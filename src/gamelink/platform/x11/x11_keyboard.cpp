@@ -50,8 +50,7 @@ using StatePtr = std::unique_ptr<xkb_state, StateDeleter>;
 xkb_keysym_t SymAtLevel(xkb_keymap* keymap, xkb_keycode_t key, xkb_layout_index_t group,
                         xkb_level_index_t level) {
     const xkb_keysym_t* syms = nullptr;
-    return xkb_keymap_key_get_syms_by_level(keymap, key, group, level, &syms) == 1 ? syms[0]
-                                                                                    : 0;
+    return xkb_keymap_key_get_syms_by_level(keymap, key, group, level, &syms) == 1 ? syms[0] : 0;
 }
 
 } // namespace
