@@ -156,11 +156,7 @@ std::unique_ptr<X11Keyboard::Layout> X11Keyboard::ReadLayout() {
             layout->SpareKeys.push_back(key);
     }
 
-    // A key borrowed earlier that no longer holds what was put there (a new
-    // layout was loaded meanwhile) is not this keyboard's to give back.
-    std::erase_if(Borrowed_, [&](const BorrowedKey& borrowed) {
-        return SymAtLevel(keymap, borrowed.Key, 0, 0) != borrowed.Lower;
-    });
+    ForgetReplacedKeys(keymap);
 
     // Try each key the way the receiving window will read it: on top of the
     // locked modifiers (Caps Lock among them) and the current group.
@@ -246,6 +242,14 @@ bool X11Keyboard::Borrow(std::string_view missing, std::string_view text, Layout
     return true;
 }
 
+// A key borrowed earlier that no longer holds what was put there (a new
+// layout was loaded meanwhile) is not this keyboard's to give back.
+void X11Keyboard::ForgetReplacedKeys(xkb_keymap* keymap) {
+    std::erase_if(Borrowed_, [&](const BorrowedKey& borrowed) {
+        return SymAtLevel(keymap, borrowed.Key, 0, 0) != borrowed.Lower;
+    });
+}
+
 void X11Keyboard::GiveBack(std::uint8_t key) {
     constexpr std::array<xcb_keysym_t, 1> nothing{XCB_NO_SYMBOL};
     xcb_change_keyboard_mapping(Connection_, 1, key, 1, nothing.data());
@@ -254,6 +258,8 @@ void X11Keyboard::GiveBack(std::uint8_t key) {
 void X11Keyboard::RestoreSpareKeys() {
     if (!CanInject_ || Borrowed_.empty())
         return;
+    if (xkb_keymap* keymap = Keymap())
+        ForgetReplacedKeys(keymap);
     for (const BorrowedKey& borrowed : Borrowed_)
         GiveBack(borrowed.Key);
     Borrowed_.clear();

@@ -63,6 +63,7 @@ class X11Keyboard : public KeystrokeInjector {
     xkb_keymap* Keymap();
     std::unique_ptr<Layout> ReadLayout();
     bool Borrow(std::string_view missing, std::string_view text, Layout& layout);
+    void ForgetReplacedKeys(xkb_keymap* keymap);
     void GiveBack(std::uint8_t key);
     void SendKey(std::uint8_t type, std::uint32_t key);
     void SendStrokes(const std::vector<const Stroke*>& strokes, std::uint32_t shift);
