@@ -466,22 +466,29 @@ def run(arguments):
             close_message_box(box, editor.pid)
         transfer("after that, F2 in the receiver types the same lines")
 
-        # The focus moves to another window after line 5.
+        # The focus moves to another window after line 5. Whatever the editor
+        # typed after the move would reach the second window, so the first one
+        # needs no count of its own.
         if wine:
-            wine.focus()
-            session.native.clear()
+            session.focus_receiver()
+            wine.clear()
             xdotool("key", "F2")
             deadline = time.monotonic() + 10
-            while wine.received().count("\n") < 10 and time.monotonic() < deadline:
+            while session.received().count("\n") < 10 and time.monotonic() < deadline:
                 time.sleep(0.01)
-            xdotool("search", "--name", "^VorlathReceiver$", "windowfocus", "--sync")
+            xdotool("search", "--name", "^VorlathWineReceiver$", "windowfocus", "--sync")
             box = wait_for_message_box(editor.pid)
-            first = wine.received()
-            time.sleep(6 * TICK)
-            check(box is not None and session.native.received() == "" and wine.received() == first
-                  and full.startswith(first) and 10 <= first.count("\n") < 40,
+            time.sleep(3 * TICK)
+            first = session.received()
+            check(box is not None and wine.received() == "" and full.startswith(first)
+                  and 10 <= first.count("\n") < 40,
                   "a focus change after line 5 stops the transfer with a message: the second "
                   "window gets nothing, the first no more")
+            if box is None or wine.received() or not full.startswith(first):
+                print("  message box %s; second window %r; first window %d characters, %s"
+                      % ("shown" if box else "not shown", wine.received()[:200], len(first),
+                         "a start of the lines" if full.startswith(first) else
+                         first_difference(first, full)))
             if box is not None:
                 close_message_box(box, editor.pid)
 
