@@ -41,10 +41,10 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 
 # A 64-bit installer, which installs into the 64-bit Program Files and writes
 # the 64-bit registry.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "XTarget amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_PACKAGE_NAME "Vorlath ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME Vorlath)
 set(CPACK_NSIS_DISPLAY_NAME "Vorlath ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON ${VORLATH_ICON_DIR}/vorlath.ico)
 set(CPACK_NSIS_MUI_UNIICON ${VORLATH_ICON_DIR}/vorlath.ico)

@@ -18,10 +18,9 @@ import tempfile
 import threading
 import time
 
-from wine_desktop import (FILL, GRID, ICE, LAVA, PLATFORM, REVIVE, WINE, arena_differences,
-                          cell_centre, check, click, control_point, find_arena, lava_arena,
-                          peak_memory_kib, report, visible_windows, wait_for_arena, wait_until,
-                          window_geometry, xdotool, Screenshot, CLIENT_SIZE)
+from wine_desktop import (CLIENT_SIZE, GRID, ICE, LAVA, PLATFORM, REVIVE, WINE, cell_centre,
+                          check, click, control_point, lava_arena, peak_memory_kib, report,
+                          visible_windows, wait_for_arena, wait_until, window_geometry, xdotool)
 
 START = "< VRL - Started (version 2.1) >"
 END = "< VRL - Complete >"

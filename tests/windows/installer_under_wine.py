@@ -47,7 +47,7 @@ def run(arguments):
           "the notice names the LGPL and where the program's and Qt's sources are found")
     shortcuts = glob.glob(os.path.join(drive_c, "**", "Start Menu", "Programs", "Vorlath",
                                        "Vorlath.lnk"), recursive=True)
-    check(len(shortcuts) == 1, "it adds a Start-menu entry")
+    check(len(shortcuts) == 1, "it adds a Start-menu entry, Vorlath\\Vorlath")
     check(registry_value("HKCR\\.vrl") == "Vorlath.Arena"
           and registry_value("HKCR\\Vorlath.Arena\\DefaultIcon") == folder_path("vorlath.exe,1")
           and registry_value("HKCR\\Vorlath.Arena\\shell\\open\\command")
@@ -58,11 +58,12 @@ def run(arguments):
     editor = subprocess.Popen([WINE, folder_path("vorlath.exe")], stderr=subprocess.DEVNULL)
     mapped = wait_until(lambda: visible_windows("^Vorlath$"), 60)
     mapped_after = time.monotonic() - started
-    _, differences = wait_for_arena(lava_arena(), 30)
+    origin, differences = wait_for_arena(lava_arena(), 30)
     print("  installed program, start to window: %.2f s, to the arena shown: %.2f s, "
           "peak memory %d MiB" % (mapped_after, time.monotonic() - started,
                                   peak_memory_kib(editor.pid) // 1024))
-    check(mapped is not None and not differences, "the installed program starts and shows its arena")
+    check(mapped is not None and origin is not None and not differences,
+          "the installed program starts and shows its arena")
     editor.kill()
     editor.wait()
 
