@@ -33,8 +33,6 @@ void TMainForm::FormCreate() {
     Geometry_ = GeometryForImageWidth(MainImage->width());
     MainImage->SetSide(Geometry_.ImageSide);
     Pictures_.emplace(Geometry_.CellPixels);
-    for (auto& column : ShownPicture_)
-        column.fill(-1);
     SwatchLabels = {Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
                     Label_Revive, Label_Ice,        Label_Special};
     SwatchImages = {Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,
@@ -44,20 +42,6 @@ void TMainForm::FormCreate() {
     DrawSwatches();
     SelectCellType(Platform);
     Menu_NewClick();
-}
-
-void TMainForm::FlushView() noexcept {
-    try {
-        for (PendingText* pending : {&PillarWarning_, &ReviveWarning_}) {
-            if (!pending->Changed)
-                continue;
-            pending->Changed = false;
-            pending->Label->SetCaption(pending->Text);
-        }
-        MainImage->Flush();
-    } catch (...) {
-        // Only a failed allocation can end up here; the next flush tries again.
-    }
 }
 
 } // namespace vorlath
