@@ -392,7 +392,8 @@ def run(arguments):
                 receiver.focus()
                 started = time.monotonic()
                 xdotool("key", "F2")
-                got, arrived = receiver.wait_for("\n" + END + "\n", 20 * TICK * 3 + 5)
+                # Wine reads a line in about a tick, but falls behind on a busy machine.
+                got, arrived = receiver.wait_for("\n" + END + "\n", 20 * TICK * 3 + 60)
                 exact[name, receiver.name] = got == full
                 check(got == full, "%s, %s: a transfer types the 20 lines, each between its two "
                       "Enters" % (name, receiver.name))
@@ -444,7 +445,7 @@ def run(arguments):
                 xdotool("key", "F2")
                 time.sleep(delay)
                 xdotool("key", "F2")
-                got, _ = wine.wait_for("\n" + ABORT + "\n", 3)
+                got, _ = wine.wait_for("\n" + ABORT + "\n", 30)
                 check(got in forms and len(got) > 20,
                       "%s, Wine: an abort at %s leaves the lines so far and the abort banner on "
                       "its own line" % (" ".join(layout), forms.get(got, "an unknown step")))

@@ -46,9 +46,11 @@ class QtX11HotKey : public GlobalHotKey, public QAbstractNativeEventFilter {
 
 // Spare keys borrowed for a line are given back once no line has been typed
 // for this long. Nothing tells when a receiver has read the mapping it was
-// typed with (Wine needs tens of milliseconds), and a transfer types a line
-// every 400 ms, so the keys stay borrowed for a whole transfer.
-constexpr int SpareKeysKeptMs = 2000;
+// typed with: Wine reads a line in about a tick, but on a busy machine falls
+// seconds behind, and a mapping given back before it got there turns the
+// borrowed characters into others. Lines follow each other every 400 ms, so
+// the keys stay borrowed for a whole transfer and some time after.
+constexpr int SpareKeysKeptMs = 30000;
 
 class QtX11Keyboard : public X11Keyboard, public QAbstractNativeEventFilter {
   public:
