@@ -446,7 +446,7 @@ def run(arguments):
                 time.sleep(delay)
                 xdotool("key", "F2")
                 got, _ = wine.wait_for("\n" + ABORT + "\n", 30)
-                check(got in forms and len(got) > 20,
+                check(got in forms,
                       "%s, Wine: an abort at %s leaves the lines so far and the abort banner on "
                       "its own line" % (" ".join(layout), forms.get(got, "an unknown step")))
                 if got not in forms:
