@@ -2,6 +2,7 @@
 
 #include "arena/arena.h"
 #include "arena/pointer_input.h"
+#include "arena/pointer_tools.h"
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
 #include "document/format/arena_code.h"
@@ -99,9 +100,15 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QAction* Menu_Reset;
     QAction* Menu_Fill;
     QAction* Howtouse1;
+    // Painting commands beyond the layout's: File ▸ Export image…, the two
+    // mirror check items of Edit, and keys without a menu item.
+    QAction* Menu_ExportImage;
+    QAction* Menu_MirrorLeftRight;
+    QAction* Menu_MirrorTopBottom;
 
     // Event handlers.
-    void MainImageMouseDown(Qt::MouseButton button, int x, int y);
+    void MainImageMouseDown(Qt::MouseButton button, int x, int y,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y);
     void LavaClick();
     void LavaPillarClick();
@@ -125,6 +132,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void Menu_FillClick();
     void Howtouse1Click();
     void HotKeyPressed();
+    void Menu_ExportImageClick();
+    void Menu_MirrorClick();
 
     // Writes the document to path, or reads it from path, without a dialog;
     // failures are shown in a message box.
@@ -132,6 +141,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void LoadArena(const QString& path);
     // A modal message box with an OK button.
     void ShowMessage(const QString& text);
+    // Writes the arena image to path as a PNG file, without a dialog; a failure
+    // is shown in a message box.
+    void ExportImage(const QString& path);
     void Timer_MsgDelayTimer();
 
     // Read by tests and measurements.
@@ -149,6 +161,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void CreateTransferTimer();
     void SetTabOrder();
     void ConnectEvents();
+    void CreatePaintingCommands();
+    void CreateKeys();
     bool RegisterHotKey();
     void FormCreate();
     void FormDestroy();
@@ -178,6 +192,10 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
     // What a pointer event paints with, read afresh at every event.
     PointerSettings CurrentPointerSettings() const;
+    // The keys without a menu item: a type, a brush size step, a tool.
+    void SelectTypeKey(CellType type);
+    void BrushSizeKey(int step);
+    void ToolKey(EditTool tool);
 
     Arena Arena_{*this};
     Document Document_{Arena_};
@@ -193,6 +211,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     std::array<CaptionLabel*, TerrainTypeCount> SwatchImages{};
     CellType SelectedType = Platform;
     BrushSettings Brush_;
+    PointerTools PointerTools_;
     bool HotKeyRegistered_ = false;
     platform::GameKeyboard GameKeyboard_;
     std::unique_ptr<TransferTimer> TransferTimer_;

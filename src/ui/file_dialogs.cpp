@@ -7,7 +7,6 @@ namespace vorlath {
 
 namespace {
 const QString ArenaFileFilter = QStringLiteral("Custom Arena (*.vrl)");
-const QString ArenaFolder = QStringLiteral("arenas");
 constexpr int LoadFilterIndex = 2;
 } // namespace
 

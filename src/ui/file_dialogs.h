@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,9 @@ struct FileDialogSettings {
     // Ask before an existing file is replaced.
     bool PromptOverwrite = false;
 };
+
+// The folder the file dialogs start in, relative to the current folder.
+inline constexpr QLatin1String ArenaFolder("arenas");
 
 // The dialogs of Load (existing files only) and of Save As (no question
 // before a file is replaced), both on arena files in the "arenas" folder.
