@@ -5,6 +5,7 @@
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
 #include "document/document_view.h"
+#include "document/edit_history.h"
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
 #include "ui/exception_report.h"
@@ -101,11 +102,16 @@ class TMainForm : public QMainWindow,
     QMenu* Menu_Edit;
     QAction* Menu_Reset;
     QAction* Menu_Fill;
+    QAction* Menu_Undo;
+    QAction* Menu_Redo;
     QAction* Howtouse1;
 
     // Event handlers.
     void MainImageMouseDown(Qt::MouseButton button, int x, int y);
     void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y);
+    // A press with no other button held, and the release of the last one.
+    void MainImageStrokeBegin();
+    void MainImageStrokeEnd();
     void LavaClick();
     void LavaPillarClick();
     void PlatformClick();
@@ -126,6 +132,8 @@ class TMainForm : public QMainWindow,
     void Menu_NewClick();
     void Menu_ResetClick();
     void Menu_FillClick();
+    void Menu_UndoClick();
+    void Menu_RedoClick();
     void Howtouse1Click();
     void HotKeyPressed();
 
@@ -147,6 +155,7 @@ class TMainForm : public QMainWindow,
     // Start-up, in the order the window is built.
     void CreateControls();
     void CreateMenus();
+    void CreateHistoryCommands();
     void CreateTransferTimer();
     void SetTabOrder();
     void ConnectEvents();
@@ -190,6 +199,7 @@ class TMainForm : public QMainWindow,
 
     Arena Arena_{*this};
     Document Document_{Arena_, *this};
+    EditHistory History_{Arena_, Document_};
     bool BordersOn = true;
     ImageGeometry Geometry_;
     std::optional<CellPictures> Pictures_;
