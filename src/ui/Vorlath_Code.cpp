@@ -13,6 +13,8 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     CreateControls();
     CreateMenus();
     CreateHistoryCommands();
+    CreatePaintingCommands();
+    CreateKeys();
     CreateTransferTimer();
     SetTabOrder();
     ConnectEvents();
