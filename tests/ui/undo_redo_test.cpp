@@ -49,6 +49,7 @@ class UndoRedoTest : public QObject {
     }
 
     void EachItemIsEnabledWhileThereIsAStepToTake() {
+        form->ReviveClick();
         form->Menu_Fill->trigger();
         QVERIFY(CanUndo());
         QVERIFY(!CanRedo());
@@ -62,8 +63,9 @@ class UndoRedoTest : public QObject {
         QCOMPARE(form->Label_WarningR->text(), QString("No revive areas defined."));
 
         form->Menu_Redo->trigger();
-        QCOMPARE(CountOf(Platform), CellTotal);
-        QCOMPARE(Pixel(*form, 5, 5), Slate);
+        QCOMPARE(CountOf(Revive), CellTotal);
+        QCOMPARE(Pixel(*form, 5, 5), Rgb(0, 128, 0));
+        QCOMPARE(form->Label_WarningR->text(), QString());
         QVERIFY(CanUndo());
         QVERIFY(!CanRedo());
 
@@ -82,7 +84,10 @@ class UndoRedoTest : public QObject {
         for (int x = 15; x <= 105; x += 10)
             QTest::mouseMove(form->MainImage, QPoint(x, 645));
         // A second button pressed and released on the way stays in the stroke.
-        Press(*form, Qt::RightButton, 115, 645);
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(115, 645),
+                          form->MainImage->mapToGlobal(QPointF(115, 645)), Qt::RightButton,
+                          Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(form->MainImage, &right);
         Release(*form, Qt::RightButton, 115, 645, Qt::LeftButton);
         Move(*form, Qt::LeftButton, 125, 645);
         QTest::mouseRelease(form->MainImage, Qt::LeftButton, Qt::NoModifier, QPoint(125, 645));
