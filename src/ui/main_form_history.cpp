@@ -45,25 +45,25 @@ void TMainForm::CreateHistoryCommands() {
 }
 
 void TMainForm::Menu_UndoClick() {
-    Handle([this] {
+    RunHandler([this] {
         History_.Undo();
         ShowDocument();
     });
 }
 
 void TMainForm::Menu_RedoClick() {
-    Handle([this] {
+    RunHandler([this] {
         History_.Redo();
         ShowDocument();
     });
 }
 
 void TMainForm::MainImageStrokeBegin() {
-    Handle([this] { History_.BeginStroke(); });
+    RunHandler([this] { History_.BeginStroke(); });
 }
 
 void TMainForm::MainImageStrokeEnd() {
-    Handle([this] { History_.EndStroke(); });
+    RunHandler([this] { History_.EndStroke(); });
 }
 
 } // namespace vorlath
