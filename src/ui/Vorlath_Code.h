@@ -5,6 +5,7 @@
 #include "arena/pointer_tools.h"
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
+#include "document/edit_history.h"
 #include "document/format/arena_code.h"
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
@@ -102,6 +103,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QMenu* Menu_Edit;
     QAction* Menu_Reset;
     QAction* Menu_Fill;
+    QAction* Menu_Undo;
+    QAction* Menu_Redo;
     QAction* Howtouse1;
     // Painting commands beyond the layout's: File ▸ Export image…, the two
     // mirror check items of Edit, and keys without a menu item.
@@ -113,6 +116,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void MainImageMouseDown(Qt::MouseButton button, int x, int y,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y);
+    // A press with no other button held, and the release of the last one.
+    void MainImageStrokeBegin();
+    void MainImageStrokeEnd();
     void LavaClick();
     void LavaPillarClick();
     void PlatformClick();
@@ -133,6 +139,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void Menu_NewClick();
     void Menu_ResetClick();
     void Menu_FillClick();
+    void Menu_UndoClick();
+    void Menu_RedoClick();
     void Howtouse1Click();
     void HotKeyPressed();
     void Menu_ExportImageClick();
@@ -161,6 +169,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // Start-up, in the order the window is built.
     void CreateControls();
     void CreateMenus();
+    void CreateHistoryCommands();
     void CreateTransferControls();
     void SetTabOrder();
     void ConnectEvents();
@@ -205,6 +214,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
     Arena Arena_{*this};
     Document Document_{Arena_};
+    EditHistory History_{Arena_, Document_};
     // What a transfer types, encoded when it starts.
     ArenaCodeBuffer TransferCode_{};
     bool BordersOn = true;

@@ -51,7 +51,30 @@ QString DescriptionMemo::Fit(const QString& text, int room) {
     return text.left(end);
 }
 
+bool DescriptionMemo::IsUndoOrRedoKey(const QKeyEvent* event) {
+    const QKeyCombination key = event->keyCombination();
+    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+           key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+bool DescriptionMemo::event(QEvent* event) {
+    // Claimed before any shortcut of the window sees them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void DescriptionMemo::keyPressEvent(QKeyEvent* event) {
+    // Not every platform's redo key is Ctrl+Y; here it always is.
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        redo();
+        event->accept();
+        return;
+    }
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
     const bool inserts = lineBreak || (!typed.isEmpty() && typed[0].isPrint());

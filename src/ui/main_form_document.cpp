@@ -28,7 +28,7 @@ void SelectItem(QComboBox* list, int index) {
 
 void TMainForm::Menu_NewClick() {
     RunHandler([this] {
-        Document_.New();
+        History_.ReplaceDocument([this] { Document_.New(); });
         ShowDocument();
     });
 }
@@ -44,7 +44,9 @@ void TMainForm::LoadAction() {
 
 void TMainForm::LoadArena(const QString& path) {
     RunHandler([&] {
-        if (!Document_.LoadArena(path)) {
+        bool loaded = false;
+        History_.ReplaceDocument([&] { loaded = Document_.LoadArena(path); });
+        if (!loaded) {
             ShowMessage(ReadFailedText + path);
             return;
         }
@@ -75,22 +77,25 @@ void TMainForm::SaveArena(const QString& path) {
 }
 
 void TMainForm::SaveArenaOrReport(const QString& path) {
-    if (Document_.SaveArena(path))
+    if (Document_.SaveArena(path)) {
+        History_.Saved();
         ShowDocumentStatus();
-    else
+    } else
         ShowMessage(WriteFailedText + path);
 }
 
 void TMainForm::Combo_TerrainStyleChange() {
     RunHandler([this] {
-        Document_.ChangeTerrainStyle(Combo_TerrainStyle->currentIndex());
+        History_.ChangeStyles(
+            [this] { Document_.ChangeTerrainStyle(Combo_TerrainStyle->currentIndex()); });
         ShowDocumentStatus();
     });
 }
 
 void TMainForm::Combo_PillarStyleChange() {
     RunHandler([this] {
-        Document_.ChangePillarStyle(Combo_PillarStyle->currentIndex());
+        History_.ChangeStyles(
+            [this] { Document_.ChangePillarStyle(Combo_PillarStyle->currentIndex()); });
         ShowDocumentStatus();
     });
 }
@@ -98,6 +103,7 @@ void TMainForm::Combo_PillarStyleChange() {
 void TMainForm::Memo_DescriptionChange() {
     RunHandler([this] {
         Document_.ChangeDescription(Memo_Description->toPlainText());
+        History_.DescriptionChanged();
         ShowDocumentStatus();
     });
 }
