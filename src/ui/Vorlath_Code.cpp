@@ -3,6 +3,7 @@
 #include "arena/view/cell_geometry.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
+#include "ui/window_title.h"
 
 #include <utility>
 
@@ -54,6 +55,9 @@ void TMainForm::FlushView() noexcept {
             pending->Changed = false;
             pending->Label->SetCaption(pending->Text);
         }
+        const QString title = WindowTitle(Document_.Status());
+        if (title != windowTitle())
+            setWindowTitle(title);
         MainImage->Flush();
     } catch (...) {
         // Only a failed allocation can end up here; the next flush tries again.

@@ -129,6 +129,10 @@ class TMainForm : public QMainWindow,
     void Howtouse1Click();
     void HotKeyPressed();
 
+    // Shows the window and then opens file in it as Load would: the program's
+    // argument, loaded over the window so that a refusal has it behind.
+    void ShowAndOpen(const std::optional<QString>& file);
+
     // Writes the document to path, or reads it from path, without a dialog;
     // failures are shown in a message box.
     void SaveArena(const QString& path);
@@ -142,6 +146,13 @@ class TMainForm : public QMainWindow,
     CellType SelectedCellType() const { return SelectedType; }
     bool Borders() const { return BordersOn; }
     bool TransferRunning() const { return Transfer_->TransferRunning(); }
+
+  protected:
+    // A .vrl file dropped anywhere on the window is loaded as Load would load
+    // it; any other drop is not taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Start-up, in the order the window is built.
@@ -188,8 +199,9 @@ class TMainForm : public QMainWindow,
     // Runs an event handler: an escaping exception is shown in a message box,
     // and the screen is brought up to date once the handler is done.
     template <class Handler> void Handle(Handler&& handler) noexcept;
-    // Puts the label texts set during a handler on screen and repaints the part
-    // of the arena that changed. Texts that a whole-arena command replaces
+    // Puts the label texts set during a handler on screen, brings the window
+    // title up to date with the document and repaints the part of the arena
+    // that changed. Texts that a whole-arena command replaces
     // thousands of times are only kept until then.
     void FlushView() noexcept;
 

@@ -5,9 +5,11 @@
 #include "ui/caption_label.h"
 #include "ui/description_memo.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_drop.h"
 #include "ui/program_settings.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
@@ -46,6 +48,33 @@ void TMainForm::SaveArena(const QString& path) {
 
 void TMainForm::LoadArena(const QString& path) {
     Handle([&] { Document_.LoadArena(path); });
+}
+
+void TMainForm::ShowAndOpen(const std::optional<QString>& file) {
+    show();
+    if (file)
+        LoadArena(*file);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedArenaFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedArenaFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const auto path = DroppedArenaFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // Loaded once the drop is over, so that a refusal's message box does not
+    // keep the program the file came from waiting for the drop to end.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { LoadArena(file); }, Qt::QueuedConnection);
 }
 
 void TMainForm::Menu_ResetClick() {
