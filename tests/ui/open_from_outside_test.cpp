@@ -162,9 +162,11 @@ class OpenFromOutsideTest : public QObject {
             WriteFile(folder->filePath(name), ReviveArenaFile());
             urls << QUrl::fromLocalFile(folder->filePath(name));
         }
+        // File managers offer the names as text too.
         QMimeData data;
         data.setUrls(urls);
-        QWidget* target = onMemo ? static_cast<QWidget*>(form->Memo_Description) : form.get();
+        data.setText(QUrl::toStringList(urls).join(u'\n'));
+        QWidget* target = onMemo ? form->Memo_Description->viewport() : form.get();
         QCOMPARE(Drop(target, &data), loads);
         QCOMPARE(Loaded(), loads);
         QCOMPARE(FileName(),
