@@ -8,9 +8,7 @@ namespace vorlath::bench {
 class NullHooks final : public ArenaHooks {
   public:
     void MarkModified() override {}
-    void SetPillarWarningText(std::string_view) override {}
-    void SetReviveWarningText(std::string_view) override {}
-    void DrawCell(int, int) override {}
+    void ArenaChanged(const ChangeSet&) override {}
 };
 
 } // namespace vorlath::bench

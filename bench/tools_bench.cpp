@@ -27,7 +27,7 @@ void BM_ApplyBrushSize15(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyBrushSize15);
 
-// A fill of an arena of one type: 8449 SetCell calls and 4225 queue nodes.
+// A fill of an arena of one type: every cell changes.
 void BM_FloodFillWholeArena(benchmark::State& state) {
     NullHooks hooks;
     Arena arena(hooks);

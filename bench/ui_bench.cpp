@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,21 +30,27 @@ double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-// Median time of filling the arena bitmap once.
-double BitmapFillSeconds() {
-    static const double seconds = [] {
-        QImage bitmap(650, 650, QImage::Format_RGB32);
-        std::vector<double> times;
-        for (int i = 0; i < 301; ++i) {
-            const auto start = Clock::now();
-            bitmap.fill(i % 2 ? Qt::black : Qt::white);
-            benchmark::DoNotOptimize(bitmap.constBits());
-            times.push_back(Seconds(Clock::now() - start));
-        }
-        std::nth_element(times.begin(), times.begin() + 150, times.end());
-        return times[150];
-    }();
-    return seconds;
+// Filling the arena bitmap once: the unit every figure is given in.
+class BitmapFill {
+  public:
+    Clock::duration Time() {
+        const auto start = Clock::now();
+        Bitmap_.fill(++Fills_ % 2 ? Qt::black : Qt::white);
+        benchmark::DoNotOptimize(Bitmap_.constBits());
+        return Clock::now() - start;
+    }
+
+  private:
+    QImage Bitmap_{650, 650, QImage::Format_RGB32};
+    int Fills_ = 0;
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 std::unique_ptr<TMainForm> ShownForm() {
@@ -53,30 +60,35 @@ std::unique_ptr<TMainForm> ShownForm() {
     return form;
 }
 
-// Runs command once per iteration and the event loop after it (the repaint),
-// and reports the time as a multiple of one bitmap fill, with and without the
-// repaint, and the repaints of the arena per command.
+// Runs command once per iteration and the event loop after it (the repaint).
+// Each iteration also times one bitmap fill right before, so that a busy
+// machine slows both alike; the figures are medians over the iterations of
+// the command's time as a multiple of that fill, with and without the repaint,
+// and the repaints of the arena per command.
 void MeasureCommand(benchmark::State& state, TMainForm& form,
                     const std::function<void(int)>& command) {
-    Clock::duration commands{};
-    Clock::duration repaints{};
+    BitmapFill fill;
+    std::vector<double> withRepaint;
+    std::vector<double> commandOnly;
+    std::vector<double> fillTimes;
     const int paintsBefore = form.MainImage->PaintCount();
     int iteration = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double fillSeconds = Seconds(fill.Time());
+        state.ResumeTiming();
         const auto start = Clock::now();
         command(iteration++);
         const auto commandDone = Clock::now();
         QCoreApplication::processEvents();
-        commands += commandDone - start;
-        repaints += Clock::now() - commandDone;
+        const auto repainted = Clock::now();
+        fillTimes.push_back(fillSeconds);
+        withRepaint.push_back(Seconds(repainted - start) / fillSeconds);
+        commandOnly.push_back(Seconds(commandDone - start) / fillSeconds);
     }
-    const auto perIteration = [&state](Clock::duration total) {
-        return Seconds(total) / static_cast<double>(state.iterations()) / BitmapFillSeconds();
-    };
-    state.counters["fill_ms"] = BitmapFillSeconds() * 1e3;
-    // The command with its repaint, and the command alone.
-    state.counters["x_fill"] = perIteration(commands + repaints);
-    state.counters["cmd_x_fill"] = perIteration(commands);
+    state.counters["fill_ms"] = Median(fillTimes) * 1e3;
+    state.counters["x_fill"] = Median(withRepaint);
+    state.counters["cmd_x_fill"] = Median(commandOnly);
     state.counters["repaints"] = static_cast<double>(form.MainImage->PaintCount() - paintsBefore) /
                                  static_cast<double>(state.iterations());
 }
@@ -152,6 +164,30 @@ void BM_LoadWholeArena(benchmark::State& state) {
     MeasureCommand(state, *form, [&](int i) { form->LoadArena(i % 2 ? second : first); });
 }
 BENCHMARK(BM_LoadWholeArena);
+
+// One drag step of a size-15 brush, one cell further than the last: sweeps
+// right painting the selected type and back left painting Lava, so that every
+// step changes the column of cells it reaches and repaints the rest.
+void BM_DragStepBrush15(benchmark::State& state) {
+    auto form = ShownForm();
+    form->Track_BrushSize->setValue(15);
+    constexpr int Steps = 50;
+    MeasureCommand(state, *form, [&form](int i) {
+        const int pass = i / Steps;
+        const int step = i % Steps;
+        const bool right = pass % 2 == 0;
+        const int x = 75 + 10 * (right ? step : Steps - 1 - step);
+        form->MainImageMouseMove(right ? Qt::LeftButton : Qt::RightButton, x, 325);
+    });
+}
+BENCHMARK(BM_DragStepBrush15);
+
+// The repaint of the whole arena image alone, the part every command above shares.
+void BM_RepaintArena(benchmark::State& state) {
+    auto form = ShownForm();
+    MeasureCommand(state, *form, [&form](int) { form->MainImage->update(); });
+}
+BENCHMARK(BM_RepaintArena);
 
 // What the pillar warning would cost if every change went to the label at once.
 void BM_LabelTextPerCell(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "arena/arena.h"
-#include "arena/warnings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +18,7 @@ inline void Check(bool holds, const char* what) {
         Fail(what);
 }
 
-// Every cell holds a terrain type, the counts equal a fresh recount and the
-// two warnings agree with them.
+// Every cell holds a terrain type and the counts equal a fresh recount.
 inline void CheckArenaInvariants(const Arena& arena) {
     TypeCounts counts{};
     for (int column = 0; column < GridSize; ++column)
@@ -30,10 +28,6 @@ inline void CheckArenaInvariants(const Arena& arena) {
             ++counts[type];
         }
     Check(counts == arena.Counts(), "counts differ from a recount");
-    Check(arena.PillarWarningShown() == (arena.PillarCount() > PillarLimit),
-          "pillar warning disagrees with the count");
-    Check(arena.ReviveWarningShown() == (counts[Revive] == 0),
-          "revive warning disagrees with the count");
 }
 
 } // namespace vorlath::fuzz

@@ -1,5 +1,5 @@
 // Decodes an arbitrary code area onto an arena that already holds an arena,
-// then checks the grid, the counts and the warnings.
+// then checks the grid, the counts and the change set it reported.
 #include "arena_invariants.h"
 #include "document/arena_code.h"
 
@@ -11,12 +11,12 @@ namespace {
 
 using namespace vorlath;
 
-class NoView final : public ArenaHooks {
+// Keeps every change set reported, merged into one.
+class KeptChanges final : public ArenaHooks {
   public:
     void MarkModified() override {}
-    void SetPillarWarningText(std::string_view) override {}
-    void SetReviveWarningText(std::string_view) override {}
-    void DrawCell(int, int) override {}
+    void ArenaChanged(const ChangeSet& changes) override { Kept.Merge(changes); }
+    ChangeSet Kept;
 };
 
 int Digit(const ArenaRecord& record, int cell) {
@@ -28,18 +28,29 @@ int Digit(const ArenaRecord& record, int cell) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NoView view;
+    KeptChanges view;
     Arena arena(view);
     arena.FillArena(Lava);
     // Some pillars and revives to start from, so both warnings get moved.
     for (int i = 0; i < 20; ++i)
         arena.SetCell(i, 3, i % 2 ? LavaPillar : Revive);
     const ArenaGrid before = arena.Grid();
+    view.Kept.Clear();
 
     ArenaRecord record;
     std::copy_n(data, std::min(size, record.Code().size()), record.Code().begin());
     DecodeArena(arena, record.Code());
     fuzz::CheckArenaInvariants(arena);
+    int differing = 0;
+    for (int column = 0; column < GridSize; ++column)
+        for (int row = 0; row < GridSize; ++row)
+            differing += arena.Cell(column, row) != before[column][row];
+    view.Kept.ForEachInRowOrder([&](const ChangeSet::CellChange& change) {
+        fuzz::Check(change.Old == before[change.Column][change.Row] &&
+                        change.New == arena.Cell(change.Column, change.Row),
+                    "a reported change differs from the grid");
+    });
+    fuzz::Check(view.Kept.Size() == differing, "changed cells went unreported");
 
     bool allValid = true;
     for (int cell = 0; cell < CellTotal; ++cell) {

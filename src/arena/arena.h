@@ -2,42 +2,68 @@
 
 #include "arena/arena_hooks.h"
 #include "arena/cell_type.h"
+#include "arena/change_set.h"
 #include "arena/grid.h"
+
+#include <utility>
 
 namespace vorlath {
 
-// The arena being edited: the grid, the per-type counts and the two warnings.
-// SetCell is the only way a cell changes; it keeps everything else in step.
+// The pillar warning shows while more pillars than this stand on the arena.
+inline constexpr int PillarLimit = 15;
+
+// The arena being edited: the grid and the per-type counts. SetCell is the
+// only way a cell changes. Cells change in operations (a brush square, a flood
+// fill, a whole-arena fill, a decode ...): an operation collects the cells it
+// changes, and when it ends the hooks are told once.
 class Arena {
   public:
     // Every cell starts Unset and every count at 0, as before the first New.
     explicit Arena(ArenaHooks& hooks);
 
-    // Stores type (0 to 6) in the cell, keeping counts, warnings and the
-    // modified status in step, then draws the cell. Other types, and cells off
-    // the grid, are ignored without any effect. A cell given its own type is
-    // only redrawn.
+    // Stores type (0 to 6) in the cell and keeps the counts in step. Other
+    // types, and cells off the grid, are ignored. Outside an open operation the
+    // call is an operation of its own.
     void SetCell(int column, int row, CellType type);
 
-    // SetCell for every cell, row by row from the bottom, each row left to right.
+    // Every cell to type, as one operation.
     void FillArena(CellType type);
+
+    // Runs edit as one operation: every cell it changes, also through nested
+    // operations, is reported together when it returns or throws.
+    template <class Edit> void Operation(Edit&& edit);
+    // The same, for an operation that spans several calls. Operations opened
+    // inside an open one merge into it; the outermost end reports.
+    void BeginOperation() { ++OpenOperations_; }
+    void EndOperation();
 
     CellType Cell(int column, int row) const { return Grid_[column][row]; }
     const ArenaGrid& Grid() const { return Grid_; }
     const TypeCounts& Counts() const { return Counts_; }
     int PillarCount() const { return Counts_[LavaPillar] + Counts_[PlatformPillar]; }
-    bool PillarWarningShown() const { return PillarWarningShown_; }
-    bool ReviveWarningShown() const { return ReviveWarningShown_; }
+    // The two warnings, worked out from the counts.
+    bool TooManyPillars() const { return PillarCount() > PillarLimit; }
+    bool NoReviveArea() const { return Counts_[Revive] == 0; }
 
   private:
-    void UpdatePillarWarning();
-    void UpdateReviveWarning();
-
     ArenaHooks& Hooks_;
     ArenaGrid Grid_;
     TypeCounts Counts_{};
-    bool PillarWarningShown_ = false;
-    bool ReviveWarningShown_ = false;
+    int OpenOperations_ = 0;
+    bool MarkedModified_ = false;
+    ChangeSet Changes_;
 };
+
+template <class Edit> void Arena::Operation(Edit&& edit) {
+    BeginOperation();
+    try {
+        std::forward<Edit>(edit)();
+    } catch (...) {
+        // Whatever changed before the failure is reported all the same.
+        EndOperation();
+        throw;
+    }
+    EndOperation();
+}
 
 } // namespace vorlath

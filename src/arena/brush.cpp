@@ -13,10 +13,6 @@ void BrushSettings::ChangeSize(int size) {
     BrushRadius = size / 2;
 }
 
-std::string BrushSizeText(int size) {
-    return "Brush size: " + std::to_string(size);
-}
-
 BrushSquare BrushSquareAt(int x, int y, const BrushSettings& brush, const ImageGeometry& geometry) {
     const int radius = brush.BrushRadius;
     if (radius >= 1 && brush.EvenSize) {
@@ -39,9 +35,11 @@ void ApplyBrush(Arena& arena, int x, int y, CellType type, const BrushSettings& 
     const int lastColumn = std::min(square.LastColumn, GridSize - 1);
     const int firstRow = std::max(square.FirstRow, 0);
     const int lastRow = std::min(square.LastRow, GridSize - 1);
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            arena.SetCell(column, row, type);
+    arena.Operation([&] {
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column)
+                arena.SetCell(column, row, type);
+    });
 }
 
 } // namespace vorlath

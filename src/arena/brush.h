@@ -3,8 +3,6 @@
 #include "arena/arena.h"
 #include "arena/pointer_mapping.h"
 
-#include <string>
-
 namespace vorlath {
 
 inline constexpr int MinBrushSize = 1;
@@ -22,9 +20,6 @@ struct BrushSettings {
     void ChangeSize(int size);
 };
 
-// The text of the brush size label, "Brush size: " and the size.
-std::string BrushSizeText(int size);
-
 // Columns and rows of the brush square, bounds included, before clipping.
 struct BrushSquare {
     int FirstColumn = 0;
@@ -39,8 +34,7 @@ struct BrushSquare {
 BrushSquare BrushSquareAt(int x, int y, const BrushSettings& brush, const ImageGeometry& geometry);
 
 // Gives every cell of the brush square that lies on the grid to SetCell with
-// type, exactly once, rows bottom to top and each row left to right. Cells off
-// the grid are skipped silently.
+// type, as one operation. Cells off the grid are skipped silently.
 void ApplyBrush(Arena& arena, int x, int y, CellType type, const BrushSettings& brush,
                 const ImageGeometry& geometry);
 

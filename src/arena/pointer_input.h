@@ -4,8 +4,7 @@
 #include "arena/brush.h"
 #include "arena/pointer_mapping.h"
 
-#include <string>
-#include <string_view>
+#include <optional>
 
 namespace vorlath {
 
@@ -33,17 +32,12 @@ struct PointerSettings {
 // Positions off the image are left to the tools, which skip cells off the grid.
 void PressOnImage(Arena& arena, MouseButton button, int x, int y, const PointerSettings& settings);
 
-// A move over the arena image; returns the new text of the position label.
-// Inside the image (both bounds included) the text is "Pos = (c,r)" for the
-// cell under the pointer, and a brush square is painted whichever tool is
-// chosen: SelectedType with the left button held, otherwise Lava with the right
-// one. Outside the text is "Pos" and nothing is painted.
-std::string MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, int y,
-                          const PointerSettings& settings);
-
-// The text of the position label for a cell: "Pos = (c,r)".
-std::string PosText(CellPos cell);
-
-inline constexpr std::string_view PosOutsideText = "Pos";
+// A move over the arena image. Inside the image (both bounds included) a brush
+// square is painted whichever tool is chosen: SelectedType with the left button
+// held, otherwise Lava with the right one; the result is the cell under the
+// pointer, which may lie off the grid. Outside nothing is painted and the
+// result is empty.
+std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, int y,
+                                     const PointerSettings& settings);
 
 } // namespace vorlath

@@ -45,13 +45,16 @@ void EncodeArena(const Arena& arena, CodeArea code) {
 }
 
 void DecodeArena(Arena& arena, ConstCodeArea code) {
-    CodeCursor cursor;
-    for (int i = 0; i < CodeLength; ++i) {
-        // Truncating division: a negative value gives digits of 0 or below, which SetCell ignores.
-        const int value = SignedByte(code[i]) - CodeBase;
-        SetCellAtCursor(arena, cursor, value / 10);
-        SetCellAtCursor(arena, cursor, value % 10);
-    }
+    arena.Operation([&] {
+        CodeCursor cursor;
+        for (int i = 0; i < CodeLength; ++i) {
+            // Truncating division: a negative value gives digits of 0 or below, which SetCell
+            // ignores.
+            const int value = SignedByte(code[i]) - CodeBase;
+            SetCellAtCursor(arena, cursor, value / 10);
+            SetCellAtCursor(arena, cursor, value % 10);
+        }
+    });
 }
 
 } // namespace vorlath

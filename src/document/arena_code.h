@@ -31,7 +31,8 @@ void SetCellAtCursor(Arena& arena, CodeCursor& cursor, int value);
 // Overwrites characters 0 to 2112 of code from the grid; the rest of the area is untouched.
 void EncodeArena(const Arena& arena, CodeArea code);
 
-// Sets the grid from characters 0 to 2112 of code, cell by cell through SetCell.
+// Sets the grid from characters 0 to 2112 of code, cell by cell through
+// SetCell, as one operation.
 // Digits that are no terrain type leave their cells as they are.
 void DecodeArena(Arena& arena, ConstCodeArea code);
 

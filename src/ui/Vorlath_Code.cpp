@@ -34,8 +34,6 @@ void TMainForm::FormCreate() {
     Geometry_ = GeometryForImageWidth(MainImage->width());
     MainImage->SetSide(Geometry_.ImageSide);
     Pictures_.emplace(Geometry_.CellPixels);
-    for (auto& column : ShownPicture_)
-        column.fill(-1);
     SwatchLabels = {Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
                     Label_Revive, Label_Ice,        Label_Special};
     SwatchImages = {Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,
@@ -47,20 +45,13 @@ void TMainForm::FormCreate() {
     Menu_NewClick();
 }
 
-void TMainForm::FlushView() noexcept {
+void TMainForm::ShowWindowTitle() noexcept {
     try {
-        for (PendingText* pending : {&PillarWarning_, &ReviveWarning_}) {
-            if (!pending->Changed)
-                continue;
-            pending->Changed = false;
-            pending->Label->SetCaption(pending->Text);
-        }
         const QString title = WindowTitle(Document_.Status());
         if (title != windowTitle())
             setWindowTitle(title);
-        MainImage->Flush();
     } catch (...) {
-        // Only a failed allocation can end up here; the next flush tries again.
+        // Only a failed allocation can end up here; the next handler tries again.
     }
 }
 

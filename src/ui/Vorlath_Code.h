@@ -175,11 +175,11 @@ class TMainForm : public QMainWindow,
     void SelectCellType(CellType type);
     QColor WindowColour() const;
 
-    // ArenaHooks: what a cell change reaches outside the grid.
+    // ArenaHooks: what the end of an arena operation reaches outside the grid.
     void MarkModified() override;
-    void SetPillarWarningText(std::string_view text) override;
-    void SetReviveWarningText(std::string_view text) override;
-    void DrawCell(int column, int row) override;
+    void ArenaChanged(const ChangeSet& changes) override;
+    // The two warning labels as the counts now ask.
+    void ShowWarnings();
 
     // DocumentView: the controls the document commands use.
     std::optional<QString> ExecuteOpenDialog(const FileDialogSettings& settings) override;
@@ -197,30 +197,20 @@ class TMainForm : public QMainWindow,
     PointerSettings CurrentPointerSettings() const;
 
     // Runs an event handler: an escaping exception is shown in a message box,
-    // and the screen is brought up to date once the handler is done.
+    // and the window title follows the document.
     template <class Handler> void Handle(Handler&& handler) noexcept;
-    // Puts the label texts set during a handler on screen, brings the window
-    // title up to date with the document and repaints the part of the arena
-    // that changed. Texts that a whole-arena command replaces
-    // thousands of times are only kept until then.
-    void FlushView() noexcept;
-
-    // A label text that is only put on screen by FlushView.
-    struct PendingText {
-        CaptionLabel* Label = nullptr;
-        std::string Text;
-        bool Changed = false;
-    };
+    // Brings the window title up to date with the document's file and status;
+    // Handle runs it after every handler.
+    void ShowWindowTitle() noexcept;
 
     Arena Arena_{*this};
     Document Document_{Arena_, *this};
     bool BordersOn = true;
     ImageGeometry Geometry_;
     std::optional<CellPictures> Pictures_;
-    // Which picture each cell of the bitmap shows (type, plus 7 with borders),
-    // -1 before it is first drawn; a cell drawn again with the same picture,
-    // as the flood fill and same-type painting do, is left as it is.
-    std::array<std::array<std::int8_t, GridSize>, GridSize> ShownPicture_;
+    // Label_WarningP shows the pillar warning; until it first does, the label
+    // keeps its layout text.
+    bool PillarWarningShown = false;
     std::array<CaptionLabel*, TerrainTypeCount> SwatchLabels{};
     std::array<CaptionLabel*, TerrainTypeCount> SwatchImages{};
     CellType SelectedType = Platform;
@@ -229,8 +219,6 @@ class TMainForm : public QMainWindow,
     platform::GameKeyboard GameKeyboard_;
     std::unique_ptr<TransferTimer> TransferTimer_;
     std::unique_ptr<ChatTransfer> Transfer_;
-    PendingText PillarWarning_;
-    PendingText ReviveWarning_;
 };
 
 template <class Handler> void TMainForm::Handle(Handler&& handler) noexcept {
@@ -242,7 +230,7 @@ template <class Handler> void TMainForm::Handle(Handler&& handler) noexcept {
         failed = true;
         message = ExceptionMessage(std::current_exception());
     }
-    FlushView();
+    ShowWindowTitle();
     if (failed)
         ShowException(message);
 }

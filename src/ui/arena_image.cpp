@@ -30,14 +30,6 @@ void ArenaImage::SetSide(int side) {
     setFixedSize(side, side);
 }
 
-void ArenaImage::Flush() {
-    if (ChangedLeft_ > ChangedRight_)
-        return;
-    update(QRect(QPoint(ChangedLeft_, ChangedTop_), QPoint(ChangedRight_, ChangedBottom_)));
-    ChangedLeft_ = ChangedTop_ = Nothing;
-    ChangedRight_ = ChangedBottom_ = -Nothing;
-}
-
 void ArenaImage::paintEvent(QPaintEvent* event) {
     ++PaintCount_;
     QPainter painter(this);

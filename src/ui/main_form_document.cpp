@@ -110,9 +110,6 @@ std::optional<QString> TMainForm::ExecuteSaveDialog(const FileDialogSettings& se
 }
 
 void TMainForm::ShowMessage(const QString& text) {
-    // Whatever a whole-arena command drew before the message is on screen behind
-    // it.
-    FlushView();
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), text,
                     QMessageBox::Ok, this);
     box.exec();

@@ -1,11 +1,12 @@
 // Drawing of the arena and the swatches, the selected type and the borders switch.
 #include "ui/Vorlath_Code.h"
 
-#include "arena/view/cell_geometry.h"
+#include "arena/view/arena_drawing.h"
 #include "arena/view/palette.h"
 #include "arena/view/swatch.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
+#include "ui/editor_texts.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -16,15 +17,19 @@ QColor TMainForm::WindowColour() const {
     return QApplication::palette().color(QPalette::Base);
 }
 
-void TMainForm::DrawCell(int column, int row) {
-    const CellType type = Arena_.Cell(column, row);
-    const auto picture = static_cast<std::int8_t>(type + (BordersOn ? TerrainTypeCount : 0));
-    if (ShownPicture_[column][row] == picture)
-        return; // the bitmap already shows exactly this
-    ShownPicture_[column][row] = picture;
-    const QRect rect = CellRect(Geometry_, column, row);
-    Pictures_->CopyInto(MainImage->Bitmap(), rect.x(), rect.y(), type, BordersOn);
-    MainImage->MarkChanged(rect);
+void TMainForm::ArenaChanged(const ChangeSet& changes) {
+    MainImage->update(
+        DrawChangedCells(MainImage->Bitmap(), *Pictures_, Geometry_, changes, BordersOn));
+    ShowWarnings();
+}
+
+void TMainForm::ShowWarnings() {
+    if (Arena_.TooManyPillars())
+        Label_WarningP->SetCaption(PillarWarningText(Arena_.PillarCount()));
+    else if (PillarWarningShown)
+        Label_WarningP->SetCaption(QString());
+    PillarWarningShown = Arena_.TooManyPillars();
+    Label_WarningR->SetCaption(Arena_.NoReviveArea() ? NoReviveWarningText : QString());
 }
 
 void TMainForm::DrawSwatches() {
@@ -68,20 +73,9 @@ void TMainForm::Check_BordersClick() {
     Handle([this] {
         // The check box flips itself; the flag follows every click, so the two agree.
         BordersOn = !BordersOn;
-        for (int row = 0; row < GridSize; ++row)
-            for (int column = 0; column < GridSize; ++column)
-                Arena_.SetCell(column, row, Arena_.Cell(column, row));
+        MainImage->update(
+            DrawAllCells(MainImage->Bitmap(), *Pictures_, Geometry_, Arena_.Grid(), BordersOn));
     });
-}
-
-void TMainForm::SetPillarWarningText(std::string_view text) {
-    PillarWarning_.Text.assign(text);
-    PillarWarning_.Changed = true;
-}
-
-void TMainForm::SetReviveWarningText(std::string_view text) {
-    ReviveWarning_.Text.assign(text);
-    ReviveWarning_.Changed = true;
 }
 
 } // namespace vorlath

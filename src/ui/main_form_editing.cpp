@@ -3,6 +3,7 @@
 
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
+#include "ui/editor_texts.h"
 
 #include <QRadioButton>
 #include <QSlider>
@@ -31,8 +32,8 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y) {
 void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
     Handle([&] {
         const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
-        const std::string pos = MoveOverImage(Arena_, held, x, y, CurrentPointerSettings());
-        Label_Pos->SetCaption(pos);
+        const auto cell = MoveOverImage(Arena_, held, x, y, CurrentPointerSettings());
+        Label_Pos->SetCaption(cell ? PosText(*cell) : QString(PosOutsideText));
     });
 }
 

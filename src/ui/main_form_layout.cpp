@@ -154,8 +154,6 @@ void TMainForm::CreateControls() {
     Check_Borders->setFont(FormFont(12));
     Label_WarningR = MakeLabel(client, "Label_WarningR", QString(), {8, 696}, FormFont(13), Red);
     Label_WarningP = MakeLabel(client, "Label_WarningP", "    ", {328, 696}, FormFont(13), Red);
-    PillarWarning_.Label = Label_WarningP;
-    ReviveWarning_.Label = Label_WarningR;
 }
 
 void TMainForm::CreateMenus() {

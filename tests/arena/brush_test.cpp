@@ -7,8 +7,6 @@
 namespace vorlath::test {
 namespace {
 
-using Event = RecordingHooks::Event;
-
 // Sets the brush the way the size track does, from a fresh start.
 BrushSettings BrushOfSize(int size) {
     BrushSettings brush;
@@ -16,12 +14,12 @@ BrushSettings BrushOfSize(int size) {
     return brush;
 }
 
-// The cells a square of columns and rows (bounds included) gives, in painting order.
-std::vector<Event> CellsOf(int firstColumn, int lastColumn, int firstRow, int lastRow) {
-    std::vector<Event> cells;
+// The cells of a square of columns and rows (bounds included), in row order.
+std::vector<CellPos> CellsOf(int firstColumn, int lastColumn, int firstRow, int lastRow) {
+    std::vector<CellPos> cells;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
-            cells.push_back(Drawn(column, row));
+            cells.push_back({column, row});
     return cells;
 }
 
@@ -29,14 +27,14 @@ struct BrushCase {
     int size;
     int x;
     int y;
-    std::vector<Event> cells;
+    std::vector<CellPos> cells;
 };
 
 class BrushTest : public ArenaFixture {};
 
 TEST_F(BrushTest, PaintsTheSquareOfEachSizeClippedToTheGrid) {
     const std::vector<BrushCase> cases = {
-        {1, 325, 325, {Drawn(32, 32)}},
+        {1, 325, 325, {{32, 32}}},
         {3, 325, 325, CellsOf(31, 33, 31, 33)},
         {2, 325, 325, CellsOf(32, 33, 32, 33)},
         {2, 324, 326, CellsOf(31, 32, 31, 32)},
@@ -49,8 +47,8 @@ TEST_F(BrushTest, PaintsTheSquareOfEachSizeClippedToTheGrid) {
         {1, 30, 0, {}},
         {1, 0, 0, {}},
         // Top-right pixel: the centre cell (64, 65) is off the grid.
-        {3, 649, 0, {Drawn(63, 64), Drawn(64, 64)}},
-        {2, 649, 0, {Drawn(64, 64)}},
+        {3, 649, 0, {{63, 64}, {64, 64}}},
+        {2, 649, 0, {{64, 64}}},
         // X = S is column 65, one beyond the grid.
         {1, 650, 325, {}},
         {3, 650, 325, CellsOf(64, 64, 31, 33)},
@@ -62,33 +60,24 @@ TEST_F(BrushTest, PaintsTheSquareOfEachSizeClippedToTheGrid) {
     for (const BrushCase& c : cases) {
         hooks.Clear();
         ApplyBrush(arena, c.x, c.y, Ice, BrushOfSize(c.size), ImageGeometry{});
-        EXPECT_EQ(hooks.DrawnCells(), c.cells) << "size " << c.size << " at " << c.x << "," << c.y;
-        for (const Event& cell : c.cells)
-            EXPECT_EQ(arena.Cell(cell.column, cell.row), Ice);
+        EXPECT_EQ(hooks.ChangedCells(), c.cells)
+            << "size " << c.size << " at " << c.x << "," << c.y;
+        for (const CellPos& cell : c.cells)
+            EXPECT_EQ(arena.Cell(cell.Column, cell.Row), Ice);
         EXPECT_EQ(arena.Counts()[Ice], static_cast<int>(c.cells.size()));
         arena.FillArena(Lava);
     }
 }
 
-TEST_F(BrushTest, SizeThreeSetsItsCellsBottomRowFirstLeftToRight) {
-    ApplyBrush(arena, 325, 325, Platform, BrushOfSize(3), ImageGeometry{});
-    const auto cells = hooks.DrawnCells();
-    ASSERT_EQ(cells.size(), 9u);
-    EXPECT_EQ(cells.front(), Drawn(31, 31));
-    EXPECT_EQ(cells[1], Drawn(32, 31));
-    EXPECT_EQ(cells.back(), Drawn(33, 33));
-}
-
 TEST_F(BrushTest, GeometryIsTakenFromTheCaller) {
     // Cells of 4 pixels on a 260-pixel image: pixel (10, 250) lies in column 2, row 2.
     ApplyBrush(arena, 10, 250, Ice, BrushOfSize(1), ImageGeometry{4, 260});
-    EXPECT_EQ(hooks.DrawnCells(), (std::vector<Event>{Drawn(2, 2)}));
+    EXPECT_EQ(hooks.ChangedCells(), (std::vector<CellPos>{{2, 2}}));
 }
 
-TEST_F(BrushTest, PaintingCellsOfTheSameTypeOnlyRedrawsThem) {
+TEST_F(BrushTest, PaintingCellsOfTheSameTypeChangesNothing) {
     ApplyBrush(arena, 325, 325, Lava, BrushOfSize(15), ImageGeometry{});
-    EXPECT_EQ(hooks.draws, 225);
-    EXPECT_EQ(hooks.events.size(), 225u);
+    EXPECT_TRUE(hooks.changed.empty());
     EXPECT_FALSE(hooks.modified);
     EXPECT_EQ(arena.Counts()[Lava], CellTotal);
 }
@@ -108,8 +97,6 @@ TEST(BrushSettingsTest, SizeOneKeepsTheEvenFlagAndOtherSizesSetIt) {
         EXPECT_EQ(brush.BrushRadius, step.radius) << step.size;
         EXPECT_EQ(brush.EvenSize, step.even) << step.size;
     }
-    EXPECT_EQ(BrushSizeText(1), "Brush size: 1");
-    EXPECT_EQ(BrushSizeText(15), "Brush size: 15");
 }
 
 TEST_F(BrushTest, SizeOneAfterAnEvenSizePaintsOneCell) {
@@ -117,7 +104,7 @@ TEST_F(BrushTest, SizeOneAfterAnEvenSizePaintsOneCell) {
     brush.ChangeSize(4);
     brush.ChangeSize(1);
     ApplyBrush(arena, 325, 325, Ice, brush, ImageGeometry{});
-    EXPECT_EQ(hooks.DrawnCells(), (std::vector<Event>{Drawn(32, 32)}));
+    EXPECT_EQ(hooks.ChangedCells(), (std::vector<CellPos>{{32, 32}}));
 }
 
 TEST(CellAtPointerTest, CountsRowsFromTheBottomEdgeAndTruncates) {

@@ -11,41 +11,37 @@ TEST(FirstNewTest, FillingAnUnsetGridCountsEveryCellAsLava) {
 
     arena.FillArena(Lava);
     EXPECT_EQ(arena.Counts(), (TypeCounts{CellTotal, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(hooks.reviveWarning, "No revive areas defined.");
-    EXPECT_EQ(hooks.pillarWarning, "    ");
-    EXPECT_EQ(hooks.draws, CellTotal);
+    EXPECT_TRUE(arena.NoReviveArea());
+    EXPECT_FALSE(arena.TooManyPillars());
+    ASSERT_EQ(hooks.changed.size(), static_cast<std::size_t>(CellTotal));
+    EXPECT_EQ(hooks.changed.front(), (RecordingHooks::Change{0, 0, Unset, Lava}));
     EXPECT_TRUE(hooks.modified);
 }
 
 class FillArenaTest : public ArenaFixture {};
 
-TEST_F(FillArenaTest, VisitsRowsFromTheBottomEachFromTheLeft) {
+TEST_F(FillArenaTest, ReportsEveryCellInRowOrderFromTheBottomLeft) {
     arena.FillArena(Platform);
-    const auto drawn = hooks.DrawnCells();
-    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(CellTotal));
+    const auto changed = hooks.ChangedCells();
+    ASSERT_EQ(changed.size(), static_cast<std::size_t>(CellTotal));
     for (int i = 0; i < CellTotal; ++i)
-        ASSERT_EQ(drawn[i], Drawn(i % GridSize, i / GridSize)) << i;
+        ASSERT_EQ(changed[i], (CellPos{i % GridSize, i / GridSize})) << i;
+    EXPECT_EQ(arena.Counts(), (TypeCounts{0, 0, CellTotal, 0, 0, 0, 0}));
 }
 
 TEST_F(FillArenaTest, ResetOfAnAllLavaArenaChangesNothing) {
     arena.FillArena(Lava);
     EXPECT_FALSE(hooks.modified);
-    EXPECT_EQ(hooks.draws, CellTotal);
-    EXPECT_EQ(hooks.events.size(), static_cast<std::size_t>(CellTotal));
+    EXPECT_TRUE(hooks.changed.empty());
 }
 
-TEST_F(FillArenaTest, FillWithPillarsEndsWithTheWholeCountInTheWarning) {
+TEST_F(FillArenaTest, FillWithPillarsOrReviveSetsTheWarnings) {
     arena.FillArena(LavaPillar);
-    EXPECT_EQ(arena.Counts()[LavaPillar], CellTotal);
-    EXPECT_EQ(hooks.pillarWarning, "Too many pillars (4225) can cause lag.");
-}
-
-TEST_F(FillArenaTest, FillWithReviveClearsTheWarningAtTheFirstCell) {
+    EXPECT_EQ(arena.PillarCount(), CellTotal);
+    EXPECT_TRUE(arena.TooManyPillars());
     arena.FillArena(Revive);
-    ASSERT_GE(hooks.events.size(), 3u);
-    EXPECT_EQ(hooks.events[1],
-              (RecordingHooks::Event{RecordingHooks::Event::ReviveText, "", 0, 0}));
-    EXPECT_EQ(hooks.events[2], Drawn(0, 0));
+    EXPECT_FALSE(arena.TooManyPillars());
+    EXPECT_FALSE(arena.NoReviveArea());
     EXPECT_EQ(arena.Counts(), Recount());
 }
 

@@ -7,8 +7,6 @@
 namespace vorlath::test {
 namespace {
 
-using Event = RecordingHooks::Event;
-
 PointerSettings Settings(EditTool tool, int brushSize) {
     PointerSettings settings;
     settings.Tool = tool;
@@ -43,61 +41,54 @@ TEST_F(PointerInputTest, PressPaintsByButtonAndTool) {
         PressOnImage(arena, c.button, 325, 325, Settings(c.tool, 3));
         EXPECT_EQ(arena.Cell(32, 32), c.painted);
         EXPECT_EQ(arena.Counts()[c.painted], before[c.painted] + c.changed);
-        if (c.changed == 0) {
-            EXPECT_TRUE(hooks.events.empty());
-        }
+        EXPECT_EQ(static_cast<int>(hooks.changed.size()), c.changed);
     }
 }
 
 TEST_F(PointerInputTest, PressOnTheTopPixelRowChangesNothingWithEitherTool) {
     for (const EditTool tool : {EditTool::Brush, EditTool::FloodFill})
         PressOnImage(arena, MouseButton::Left, 30, 0, Settings(tool, 1));
-    EXPECT_TRUE(hooks.events.empty());
+    EXPECT_TRUE(hooks.changed.empty());
 }
 
 TEST_F(PointerInputTest, MoveShowsThePositionAndPaintsInsideTheImageOnly) {
     struct Case {
         int x, y;
         ButtonsHeld buttons;
-        const char* text;
+        std::optional<CellPos> cell;           // nothing outside the image
         std::optional<CellType> paintedAt3232; // nothing painted when empty
     };
     const ButtonsHeld none, left{true, false}, right{false, true}, both{true, true};
     const Case cases[] = {
-        {325, 325, none, "Pos = (32,32)", std::nullopt},
-        {325, 325, left, "Pos = (32,32)", Revive},
-        {325, 325, right, "Pos = (32,32)", Lava},
-        {325, 325, both, "Pos = (32,32)", Revive},
-        {30, 0, left, "Pos = (3,65)", std::nullopt},
-        {0, 650, none, "Pos = (0,0)", std::nullopt},
-        {650, 650, none, "Pos = (65,0)", std::nullopt},
-        {650, 325, left, "Pos = (65,32)", std::nullopt},
-        {651, 325, left, "Pos", std::nullopt},
-        {-1, 325, left, "Pos", std::nullopt},
-        {325, -1, left, "Pos", std::nullopt},
-        {325, 651, right, "Pos", std::nullopt},
+        {325, 325, none, CellPos{32, 32}, std::nullopt},
+        {325, 325, left, CellPos{32, 32}, Revive},
+        {325, 325, right, CellPos{32, 32}, Lava},
+        {325, 325, both, CellPos{32, 32}, Revive},
+        {30, 0, left, CellPos{3, 65}, std::nullopt},
+        {0, 650, none, CellPos{0, 0}, std::nullopt},
+        {650, 650, none, CellPos{65, 0}, std::nullopt},
+        {650, 325, left, CellPos{65, 32}, std::nullopt},
+        {651, 325, left, std::nullopt, std::nullopt},
+        {-1, 325, left, std::nullopt, std::nullopt},
+        {325, -1, left, std::nullopt, std::nullopt},
+        {325, 651, right, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         arena.FillArena(Platform);
         hooks.Clear();
-        const std::string text =
+        const auto cell =
             MoveOverImage(arena, c.buttons, c.x, c.y, Settings(EditTool::FloodFill, 1));
-        EXPECT_EQ(text, c.text) << c.x << "," << c.y;
-        if (c.paintedAt3232) {
-            EXPECT_EQ(hooks.DrawnCells(), (std::vector<Event>{Drawn(32, 32)})) << c.x << "," << c.y;
-        } else {
-            EXPECT_TRUE(hooks.events.empty()) << c.x << "," << c.y;
-        }
+        EXPECT_EQ(cell, c.cell) << c.x << "," << c.y;
         EXPECT_EQ(arena.Cell(32, 32), c.paintedAt3232.value_or(Platform));
+        EXPECT_EQ(hooks.changed.size(), c.paintedAt3232 ? 1u : 0u) << c.x << "," << c.y;
     }
 }
 
 TEST_F(PointerInputTest, MoveAtTheRightEdgePaintsThePartOfTheSquareOnTheGrid) {
-    const std::string text =
+    const auto cell =
         MoveOverImage(arena, ButtonsHeld{true, false}, 650, 325, Settings(EditTool::Brush, 3));
-    EXPECT_EQ(text, "Pos = (65,32)");
-    EXPECT_EQ(hooks.DrawnCells(),
-              (std::vector<Event>{Drawn(64, 31), Drawn(64, 32), Drawn(64, 33)}));
+    EXPECT_EQ(cell, (CellPos{65, 32}));
+    EXPECT_EQ(hooks.ChangedCells(), (std::vector<CellPos>{{64, 31}, {64, 32}, {64, 33}}));
 }
 
 TEST_F(PointerInputTest, WithTheFloodToolAMoveWithAButtonHeldPaintsBrushSquares) {

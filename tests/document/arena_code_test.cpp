@@ -59,12 +59,12 @@ TEST_F(ArenaCodeTest, EncodingOnlyReadsTheGridAndLeavesTheTailOfTheArea) {
     arena.SetCell(3, 3, Revive);
     hooks.Clear();
     Encoded();
-    EXPECT_TRUE(hooks.events.empty());
+    EXPECT_TRUE(hooks.changed.empty());
     for (std::size_t i = CodeLength; i < record.Code().size(); ++i)
         EXPECT_EQ(record.Code()[i], static_cast<std::uint8_t>(i));
 }
 
-TEST_F(ArenaCodeTest, RandomArenaRoundTripsAndRedrawsEveryCell) {
+TEST_F(ArenaCodeTest, RandomArenaRoundTrips) {
     std::mt19937 random(2113);
     for (int column = 0; column < GridSize; ++column)
         for (int row = 0; row < GridSize; ++row)
@@ -79,18 +79,18 @@ TEST_F(ArenaCodeTest, RandomArenaRoundTripsAndRedrawsEveryCell) {
     DecodeArena(arena, record.Code());
     EXPECT_EQ(arena.Grid(), grid);
     EXPECT_EQ(arena.Counts(), counts);
-    EXPECT_EQ(hooks.draws, CellTotal);
+    EXPECT_EQ(static_cast<int>(hooks.changed.size()), CellTotal - counts[Platform]);
     EXPECT_EQ(Encoded(), code);
 }
 
-TEST_F(ArenaCodeTest, DecodingTheArenasOwnCodeChangesNothingButDraws) {
+TEST_F(ArenaCodeTest, DecodingTheArenasOwnCodeChangesNothing) {
     arena.SetCell(7, 7, Revive);
     EncodeArena(arena, record.Code());
     hooks.modified = false;
     hooks.Clear();
     DecodeArena(arena, record.Code());
     EXPECT_FALSE(hooks.modified);
-    EXPECT_EQ(hooks.events.size(), static_cast<std::size_t>(CellTotal));
+    EXPECT_TRUE(hooks.changed.empty());
 }
 
 // What one character at position 0 does to cells (0,0) and (1,0) of an
@@ -128,16 +128,15 @@ TEST_F(ArenaCodeTest, TheUnitsDigitOfTheLastCharacterBelongsToNoCell) {
     EXPECT_EQ(arena.Cell(64, 64), Ice);
     EXPECT_EQ(arena.Cell(1, 0), Lava);
     EXPECT_EQ(arena.Counts(), (TypeCounts{CellTotal - 1, 0, 0, 0, 0, 1, 0}));
-    EXPECT_EQ(hooks.draws, CellTotal);
 }
 
-TEST_F(ArenaCodeTest, AZeroFilledAreaChangesAndDrawsNothing) {
+TEST_F(ArenaCodeTest, AZeroFilledAreaChangesNothing) {
     arena.SetCell(9, 9, Revive);
     const ArenaGrid grid = arena.Grid();
     hooks.Clear();
     DecodeArena(arena, ArenaRecord().Code());
     EXPECT_EQ(arena.Grid(), grid);
-    EXPECT_TRUE(hooks.events.empty());
+    EXPECT_TRUE(hooks.changed.empty());
 }
 
 TEST(CodeCursorTest, RunsAlongRowsAndStopsPastTheLastCell) {

@@ -135,7 +135,7 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadOrAreShortAreRefusedWithNothingCha
     ASSERT_EQ(mkfifo(PathOf("fifo.vrl").toLocal8Bit().constData(), 0600), 0);
 
     const Snapshot before = Take();
-    const int drawsBefore = window.draws;
+    const int changedBefore = window.changedCells;
     for (const char* name : {"empty.vrl", "one.vrl", "hundred.vrl", "almost.vrl", "missing.vrl",
                              "folder.vrl", "fifo.vrl"}) {
         window.messages.clear();
@@ -147,7 +147,7 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadOrAreShortAreRefusedWithNothingCha
     document.LoadArena("/dev/zero");
     EXPECT_EQ(window.messages, std::vector<QString>{"Failed to read file: /dev/zero"});
     EXPECT_TRUE(Take() == before);
-    EXPECT_EQ(window.draws, drawsBefore);
+    EXPECT_EQ(window.changedCells, changedBefore);
 }
 
 TEST_F(DocumentFileTest, SavesThatCannotOpenTheirFileChangeNothing) {

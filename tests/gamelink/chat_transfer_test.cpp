@@ -55,7 +55,7 @@ class ChatTransferTest : public ::testing::Test {
         return texts;
     }
 
-    test::FakeWindow window;
+    test::FakeTransferWindow window;
     test::FakeTimer timer;
     RecordingKeyboard keyboard;
     ChatTransfer transfer{window, timer, keyboard};
@@ -206,7 +206,7 @@ TEST_F(ChatTransferTest, RefusedKeystrokesEndTheTransferAndAreReported) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::FakeWindow window;
+        test::FakeTransferWindow window;
         test::FakeTimer timer;
         RecordingKeyboard keyboard;
         ChatTransfer transfer{window, timer, keyboard};

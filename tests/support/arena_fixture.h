@@ -9,8 +9,8 @@
 
 namespace vorlath::test {
 
-// An all-Lava arena that has just been saved: the revive warning showing, the
-// document unmodified, and a recorder with nothing recorded yet.
+// An all-Lava arena that has just been saved: the document unmodified, and a
+// recorder with nothing recorded yet.
 class ArenaFixture : public ::testing::Test {
   protected:
     ArenaFixture() {

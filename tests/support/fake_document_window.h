@@ -19,9 +19,7 @@ class FakeWindow : public ArenaHooks, public DocumentView {
     static constexpr int PillarItems = 4;
 
     void MarkModified() override { document->MarkModified(); }
-    void SetPillarWarningText(std::string_view) override {}
-    void SetReviveWarningText(std::string_view) override {}
-    void DrawCell(int, int) override { ++draws; }
+    void ArenaChanged(const ChangeSet& changes) override { changedCells += changes.Size(); }
 
     std::optional<QString> ExecuteOpenDialog(const FileDialogSettings& settings) override {
         openDialogs.push_back(settings);
@@ -55,7 +53,7 @@ class FakeWindow : public ArenaHooks, public DocumentView {
     QString memo;
     int terrainItem = 0;
     int pillarItem = 0;
-    int draws = 0;
+    int changedCells = 0;
 
   private:
     static int ItemOf(int index, int items) { return index >= 0 && index < items ? index : -1; }

@@ -50,9 +50,9 @@ class FakeTimer : public TransferTimer {
 };
 
 // The main window as the transfer sees it: an arena with its record and styles.
-class FakeWindow : public TransferWindow {
+class FakeTransferWindow : public TransferWindow {
   public:
-    FakeWindow() { arena.FillArena(Lava); }
+    FakeTransferWindow() { arena.FillArena(Lava); }
 
     TransferContent EncodeArena() override {
         vorlath::EncodeArena(arena, record.Code());

@@ -157,6 +157,41 @@ class MouseEditingTest : public QObject {
         QCOMPARE(form->Label_WarningP->text(), QString("Too many pillars (16) can cause lag."));
         QCOMPARE(form->Label_FileStatus->text(), QString("Status: NEW"));
     }
+
+    void TheWarningLabelsFollowTheCounts() {
+        // Each step presses a size-1 brush on a cell of row 0 with a type (Lava
+        // by the right button); the labels after it.
+        struct Step {
+            int column;
+            void (TMainForm::*select)(); // nothing: Lava by the right button
+            const char* pillarText;
+            const char* reviveText;
+        };
+        const char* const noRevive = "No revive areas defined.";
+        const Step steps[] = {
+            {14, &TMainForm::LavaPillarClick, "    ", noRevive}, // 15: the layout text stays
+            {15, &TMainForm::PlatformPillarClick, "Too many pillars (16) can cause lag.", noRevive},
+            {16, &TMainForm::LavaPillarClick, "Too many pillars (17) can cause lag.", noRevive},
+            {30, &TMainForm::ReviveClick, "Too many pillars (17) can cause lag.", ""},
+            {16, nullptr, "Too many pillars (16) can cause lag.", ""},
+            {15, nullptr, "", ""},
+            {30, nullptr, "", noRevive},
+            {31, &TMainForm::IceClick, "", noRevive},
+        };
+        form->LavaPillarClick();
+        for (int column = 0; column < 14; ++column)
+            Press(*form, Qt::LeftButton, 10 * column + 5, 645);
+        for (const Step& step : steps) {
+            if (step.select) {
+                (form.get()->*step.select)();
+                Press(*form, Qt::LeftButton, 10 * step.column + 5, 645);
+            } else {
+                Press(*form, Qt::RightButton, 10 * step.column + 5, 645);
+            }
+            QCOMPARE(form->Label_WarningP->text(), QString(step.pillarText));
+            QCOMPARE(form->Label_WarningR->text(), QString(step.reviveText));
+        }
+    }
 };
 
 } // namespace vorlath::test

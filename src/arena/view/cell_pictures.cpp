@@ -1,5 +1,6 @@
 #include "arena/view/cell_pictures.h"
 
+#include "arena/grid.h"
 #include "arena/view/canvas.h"
 #include "arena/view/palette.h"
 
@@ -11,59 +12,51 @@ namespace vorlath {
 
 namespace {
 
-template <int Side> void CopyRows(QRgb* to, qsizetype stride, const QRgb* from) {
-    for (int line = 0; line < Side; ++line, from += Side, to += stride)
-        std::memcpy(to, from, Side * sizeof(QRgb));
-}
-
-void CopyRows(QRgb* to, qsizetype stride, const QRgb* from, int side) {
-    for (int line = 0; line < side; ++line, from += side, to += stride)
-        std::memcpy(to, from, static_cast<std::size_t>(side) * sizeof(QRgb));
+// One cell as the arena shows it: fill, optional black outline, and the grey
+// pillar mark with its black outline for the two pillar types.
+QImage DrawCellPicture(int cellPixels, CellType type, bool bordersOn) {
+    const int p = cellPixels;
+    QImage picture(p, p, CellPictures::Format);
+    QPainter painter(&picture);
+    painter.setPen(QPen(OutlineColour, 1));
+    painter.setBrush(Palette()[type]);
+    canvas::FillRect(painter, 0, 0, p, p);
+    if (bordersOn)
+        canvas::Rectangle(painter, 0, 0, p, p);
+    if (IsPillarType(type)) {
+        painter.setBrush(PillarMarkColour);
+        const int c = p / 2;
+        canvas::Ellipse(painter, c - 4, c - 4, c + 4, c + 4);
+    }
+    return picture;
 }
 
 } // namespace
 
 CellPictures::CellPictures(int cellPixels) : CellPixels_(cellPixels) {
+    const int lineWidth = GridSize * cellPixels;
     for (int borders = 0; borders < 2; ++borders)
         for (CellType type = 0; type < TerrainTypeCount; ++type) {
-            QImage picture(cellPixels, cellPixels, Format);
-            DrawCellAt(picture, 0, 0, cellPixels, type, borders != 0);
-            std::vector<QRgb>& pixels = Pixels_[borders][type];
+            const QImage picture = DrawCellPicture(cellPixels, type, borders != 0);
+            std::vector<QRgb>& lines = Lines_[borders][type];
+            lines.reserve(static_cast<std::size_t>(cellPixels * lineWidth));
             for (int line = 0; line < cellPixels; ++line) {
-                const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(line));
-                pixels.insert(pixels.end(), row, row + cellPixels);
+                const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(line));
+                for (int cell = 0; cell < GridSize; ++cell)
+                    lines.insert(lines.end(), pixels, pixels + cellPixels);
             }
-            Pictures_[borders][type] = std::move(picture);
         }
 }
 
-void CellPictures::DrawCellAt(QImage& target, int x, int y, int cellPixels, CellType type,
-                              bool bordersOn) {
-    const int p = cellPixels;
-    QPainter painter(&target);
-    painter.setPen(QPen(OutlineColour, 1));
-    painter.setBrush(Palette()[type]);
-    canvas::FillRect(painter, x, y, x + p, y + p);
-    if (bordersOn)
-        canvas::Rectangle(painter, x, y, x + p, y + p);
-    if (IsPillarType(type)) {
-        painter.setBrush(PillarMarkColour);
-        const int cx = x + p / 2;
-        const int cy = y + p / 2;
-        canvas::Ellipse(painter, cx - 4, cy - 4, cx + 4, cy + 4);
-    }
-}
-
-void CellPictures::CopyInto(QImage& target, int x, int y, CellType type, bool bordersOn) const {
-    const QRgb* from = Pixels_[bordersOn ? 1 : 0][type].data();
+void CellPictures::CopyRun(QImage& target, int x, int y, int count, CellType type,
+                           bool bordersOn) const {
+    const int lineWidth = GridSize * CellPixels_;
+    const QRgb* from = Lines_[bordersOn ? 1 : 0][type].data();
     const qsizetype stride = target.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     QRgb* to = reinterpret_cast<QRgb*>(target.bits()) + y * stride + x;
-    // The usual 10-pixel cell with a fixed row size, which the compiler copies
-    // inline; a library call per 40-byte row would cost more than the copy.
-    if (CellPixels_ == 10)
-        CopyRows<10>(to, stride, from);
-    else
-        CopyRows(to, stride, from, CellPixels_);
+    const auto bytes = static_cast<std::size_t>(count * CellPixels_) * sizeof(QRgb);
+    for (int line = 0; line < CellPixels_; ++line, from += lineWidth, to += stride)
+        std::memcpy(to, from, bytes);
 }
 
 } // namespace vorlath

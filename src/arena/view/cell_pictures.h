@@ -10,32 +10,24 @@
 namespace vorlath {
 
 // The picture of one cell depends only on its type and on whether borders are
-// drawn, so all fourteen are drawn once and copied into the arena image.
+// drawn, so all fourteen are drawn once, each as pixel lines as wide as the
+// arena, and copied into the arena image a run of cells at a time.
 class CellPictures {
   public:
     explicit CellPictures(int cellPixels);
 
-    int CellPixels() const { return CellPixels_; }
-    const QImage& Picture(CellType type, bool bordersOn) const {
-        return Pictures_[bordersOn ? 1 : 0][type];
-    }
-
-    // Copies the picture of a cell into target (of Format) with its top-left
-    // pixel at (x, y); the cell must lie wholly inside target.
-    void CopyInto(QImage& target, int x, int y, CellType type, bool bordersOn) const;
-
-    // Draws one cell as the arena shows it: fill, optional black outline, and the
-    // grey pillar mark with its black outline for the two pillar types.
-    static void DrawCellAt(QImage& target, int x, int y, int cellPixels, CellType type,
-                           bool bordersOn);
+    // Copies count cells of type, side by side, into target (of Format) with
+    // the top-left pixel of the first at (x, y); the run must lie wholly inside
+    // target and be at most 65 cells long.
+    void CopyRun(QImage& target, int x, int y, int count, CellType type, bool bordersOn) const;
 
     static constexpr QImage::Format Format = QImage::Format_RGB32;
 
   private:
     int CellPixels_;
-    std::array<std::array<QImage, TerrainTypeCount>, 2> Pictures_;
-    // The same pixels, row after row, for copying without QImage's per-row checks.
-    std::array<std::array<std::vector<QRgb>, TerrainTypeCount>, 2> Pixels_;
+    // For each picture, its pixel lines one after the other, each line the
+    // cell's line repeated 65 times.
+    std::array<std::array<std::vector<QRgb>, TerrainTypeCount>, 2> Lines_;
 };
 
 } // namespace vorlath

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "arena/cell_type.h"
+#include "arena/grid.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vorlath {
+
+// The cells one operation changed, each once, with its type before the
+// operation and after it. The arena fills it while the operation runs and hands
+// it to its hooks when the operation ends; it is also the record an undo step
+// keeps.
+class ChangeSet {
+  public:
+    struct CellChange {
+        int Column = 0;
+        int Row = 0;
+        CellType Old = Unset;
+        CellType New = Unset;
+        bool operator==(const CellChange&) const = default;
+    };
+
+    ChangeSet() { Old_.fill(NotTouched); }
+
+    // No cell ends the operation with another type than it began with.
+    bool Empty() const;
+    // How many cells end the operation with another type.
+    int Size() const;
+
+    // Calls visit(CellChange) for each cell whose type differs from its type
+    // before the operation, rows from the bottom, each row from the left.
+    template <class Visit> void ForEachInRowOrder(Visit&& visit) const {
+        for (int index = First_; index <= Last_; ++index)
+            if (Old_[index] != NotTouched && Old_[index] != New_[index])
+                visit(CellChange{index % GridSize, index / GridSize, Old_[index], New_[index]});
+    }
+
+    // Notes that a cell went from old to now; a cell noted before keeps the
+    // type it had when the operation began.
+    void Record(int column, int row, CellType old, CellType now) {
+        const int index = row * GridSize + column;
+        if (Old_[index] == NotTouched) {
+            Old_[index] = static_cast<std::int8_t>(old);
+            if (index < First_)
+                First_ = index;
+            if (index > Last_)
+                Last_ = index;
+        }
+        New_[index] = static_cast<std::int8_t>(now);
+    }
+
+    // Folds the changes of a later operation into this record, so that several
+    // operations (the drag steps of one stroke) make one: each cell keeps its
+    // type from before the first of them.
+    void Merge(const ChangeSet& later);
+
+    // Forgets every cell, for the next operation.
+    void Clear();
+
+  private:
+    static constexpr std::int8_t NotTouched = -1;
+
+    // Indexed by row * 65 + column, which is row order.
+    std::array<std::int8_t, CellTotal> Old_;
+    std::array<std::int8_t, CellTotal> New_{};
+    // The range of indices noted, so that small operations stay cheap.
+    int First_ = CellTotal;
+    int Last_ = -1;
+};
+
+} // namespace vorlath

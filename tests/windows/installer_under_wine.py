@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The Windows installer under Wine: a silent install (/S) puts the program,
+its licence notice, a Start-menu entry, the .vrl file type and an uninstaller
+in place; the installed program starts and shows its arena; a silent uninstall
+takes it all away again. Run it through with-wine.
+"""
+
+import argparse
+import glob
+import os
+import subprocess
+import sys
+import time
+
+from wine_desktop import (WINE, check, lava_arena, peak_memory_kib, report, visible_windows,
+                          wait_for_arena, wait_until)
+
+INSTALLED = ["vorlath.exe", "NOTICE.txt", "LGPL-3.txt", "GPL-3.txt", "Uninstall.exe"]
+
+
+def registry_value(key):
+    """The default value of a registry key, or None."""
+    result = subprocess.run([WINE, "reg", "query", key, "/ve"], stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, timeout=120)
+    if result.returncode != 0:
+        return None
+    for line in result.stdout.decode("latin-1").splitlines():
+        if "REG_SZ" in line:
+            return line.split("REG_SZ", 1)[1].strip()
+    return ""
+
+
+def run(arguments):
+    drive_c = os.path.join(os.environ["WINEPREFIX"], "drive_c")
+    folder = os.path.join(drive_c, "Program Files", "Vorlath")
+
+    started = time.monotonic()
+    result = subprocess.run([WINE, arguments.installer, "/S"], timeout=240)
+    print("  silent install: %.1f s" % (time.monotonic() - started))
+    check(result.returncode == 0, "the installer runs silently with /S")
+    missing = [name for name in INSTALLED if not os.path.isfile(os.path.join(folder, name))]
+    check(not missing, "it installs the program, its notice, the licences and the uninstaller "
+          "into Program Files\\Vorlath (missing: %s)" % missing)
+    with open(os.path.join(folder, "NOTICE.txt"), encoding="latin-1") as notice:
+        text = notice.read()
+    check("LGPL" in text and "qt6-base" in text and "apt-get source" in text,
+          "the notice names the LGPL and where the program's and Qt's sources are found")
+    shortcuts = glob.glob(os.path.join(drive_c, "**", "Start Menu", "Programs", "Vorlath",
+                                       "Vorlath.lnk"), recursive=True)
+    check(len(shortcuts) == 1, "it adds a Start-menu entry, Vorlath\\Vorlath")
+    check(registry_value("HKCR\\.vrl") == "Vorlath.Arena"
+          and registry_value("HKCR\\Vorlath.Arena\\DefaultIcon") == folder_path("vorlath.exe,1")
+          and registry_value("HKCR\\Vorlath.Arena\\shell\\open\\command")
+          == '"%s" "%%1"' % folder_path("vorlath.exe"),
+          "it registers the .vrl file type with its icon and the editor to open it")
+
+    started = time.monotonic()
+    editor = subprocess.Popen([WINE, folder_path("vorlath.exe")], stderr=subprocess.DEVNULL)
+    mapped = wait_until(lambda: visible_windows("^Vorlath$"), 60)
+    mapped_after = time.monotonic() - started
+    origin, differences = wait_for_arena(lava_arena(), 30)
+    print("  installed program, start to window: %.2f s, to the arena shown: %.2f s, "
+          "peak memory %d MiB" % (mapped_after, time.monotonic() - started,
+                                  peak_memory_kib(editor.pid) // 1024))
+    check(mapped is not None and origin is not None and not differences,
+          "the installed program starts and shows its arena")
+    editor.kill()
+    editor.wait()
+
+    # The uninstaller copies itself elsewhere and runs from there, so this
+    # returns before the files are gone.
+    subprocess.run([WINE, os.path.join(folder, "Uninstall.exe"), "/S"], timeout=240)
+    gone = wait_until(lambda: not os.path.exists(os.path.join(folder, "vorlath.exe"))
+                      and not glob.glob(os.path.join(drive_c, "**", "Start Menu", "Programs",
+                                                     "Vorlath"), recursive=True), 120, step=0.5)
+    check(gone is not None, "the uninstaller removes the program and its Start-menu entry")
+    check(registry_value("HKCR\\.vrl") is None and registry_value("HKCR\\Vorlath.Arena") is None,
+          "the uninstaller removes the .vrl file type")
+    return report()
+
+
+def folder_path(name):
+    return "C:\\Program Files\\Vorlath\\" + name
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--installer", required=True)
+    sys.exit(run(parser.parse_args()))
