@@ -1,6 +1,10 @@
 #include "arena/brush.h"
 
+#include "arena/cell_line.h"
+
 #include <algorithm>
+#include <bitset>
+#include <vector>
 
 namespace vorlath {
 
@@ -28,17 +32,73 @@ BrushSquare BrushSquareAt(int x, int y, const BrushSettings& brush, const ImageG
             centre.Row + radius};
 }
 
+BrushSquare MovedSquare(const BrushSquare& square, int columns, int rows) {
+    return {square.FirstColumn + columns, square.LastColumn + columns, square.FirstRow + rows,
+            square.LastRow + rows};
+}
+
+BrushSquare MirroredSquare(const BrushSquare& square, bool acrossColumns, bool acrossRows) {
+    BrushSquare mirrored = square;
+    if (acrossColumns) {
+        mirrored.FirstColumn = MirrorIndex(square.LastColumn);
+        mirrored.LastColumn = MirrorIndex(square.FirstColumn);
+    }
+    if (acrossRows) {
+        mirrored.FirstRow = MirrorIndex(square.LastRow);
+        mirrored.LastRow = MirrorIndex(square.FirstRow);
+    }
+    return mirrored;
+}
+
 void ApplyBrush(Arena& arena, int x, int y, CellType type, const BrushSettings& brush,
-                const ImageGeometry& geometry) {
+                const ImageGeometry& geometry, MirrorModes mirror) {
     const BrushSquare square = BrushSquareAt(x, y, brush, geometry);
-    const int firstColumn = std::max(square.FirstColumn, 0);
-    const int lastColumn = std::min(square.LastColumn, GridSize - 1);
-    const int firstRow = std::max(square.FirstRow, 0);
-    const int lastRow = std::min(square.LastRow, GridSize - 1);
+    PaintSquares(arena, {&square, 1}, type, mirror);
+}
+
+void ApplyBrushLine(Arena& arena, CellPos from, int x, int y, CellType type,
+                    const BrushSettings& brush, const ImageGeometry& geometry, MirrorModes mirror) {
+    const CellPos to = CellAtPointer(x, y, geometry);
+    const BrushSquare last = BrushSquareAt(x, y, brush, geometry);
+    std::vector<BrushSquare> squares;
+    for (const CellPos cell : CellLine(from, to))
+        squares.push_back(MovedSquare(last, cell.Column - to.Column, cell.Row - to.Row));
+    PaintSquares(arena, squares, type, mirror);
+}
+
+void PaintSquares(Arena& arena, std::span<const BrushSquare> squares, CellType type,
+                  MirrorModes mirror) {
+    // Squares and their images overlap; each covered cell is set once.
+    std::bitset<CellTotal> covered;
+    int firstRow = GridSize;
+    int lastRow = -1;
+    const auto cover = [&](const BrushSquare& square) {
+        const int fromColumn = std::max(square.FirstColumn, 0);
+        const int toColumn = std::min(square.LastColumn, GridSize - 1);
+        const int fromRow = std::max(square.FirstRow, 0);
+        const int toRow = std::min(square.LastRow, GridSize - 1);
+        for (int row = fromRow; row <= toRow; ++row)
+            for (int column = fromColumn; column <= toColumn; ++column)
+                covered.set(row * GridSize + column);
+        if (fromColumn <= toColumn && fromRow <= toRow) {
+            firstRow = std::min(firstRow, fromRow);
+            lastRow = std::max(lastRow, toRow);
+        }
+    };
+    for (const BrushSquare& square : squares) {
+        cover(square);
+        if (mirror.LeftRight)
+            cover(MirroredSquare(square, true, false));
+        if (mirror.TopBottom)
+            cover(MirroredSquare(square, false, true));
+        if (mirror.LeftRight && mirror.TopBottom)
+            cover(MirroredSquare(square, true, true));
+    }
     arena.Operation([&] {
         for (int row = firstRow; row <= lastRow; ++row)
-            for (int column = firstColumn; column <= lastColumn; ++column)
-                arena.SetCell(column, row, type);
+            for (int column = 0; column < GridSize; ++column)
+                if (covered.test(row * GridSize + column))
+                    arena.SetCell(column, row, type);
     });
 }
 

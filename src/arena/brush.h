@@ -1,7 +1,10 @@
 #pragma once
 
 #include "arena/arena.h"
+#include "arena/mirror.h"
 #include "arena/pointer_mapping.h"
+
+#include <span>
 
 namespace vorlath {
 
@@ -33,9 +36,29 @@ struct BrushSquare {
 // pointer, even sizes on the grid corner nearest to it.
 BrushSquare BrushSquareAt(int x, int y, const BrushSettings& brush, const ImageGeometry& geometry);
 
-// Gives every cell of the brush square that lies on the grid to SetCell with
-// type, as one operation. Cells off the grid are skipped silently.
+// The same square moved by whole cells.
+BrushSquare MovedSquare(const BrushSquare& square, int columns, int rows);
+
+// The square reflected across the middle column, the middle row, or both.
+BrushSquare MirroredSquare(const BrushSquare& square, bool acrossColumns, bool acrossRows);
+
+// Gives every cell of the brush square that lies on the grid, and of its mirror
+// images, to SetCell with type, as one operation. Cells off the grid are skipped
+// silently.
 void ApplyBrush(Arena& arena, int x, int y, CellType type, const BrushSettings& brush,
-                const ImageGeometry& geometry);
+                const ImageGeometry& geometry, MirrorModes mirror = {});
+
+// Brush squares along the straight line of cells from the cell from to the cell
+// under pixel (x, y), and their mirror images, as one operation. Each square
+// lies on its line cell as the square at (x, y) lies on the cell under it, so
+// the last one is the square a press at (x, y) paints.
+void ApplyBrushLine(Arena& arena, CellPos from, int x, int y, CellType type,
+                    const BrushSettings& brush, const ImageGeometry& geometry,
+                    MirrorModes mirror = {});
+
+// Gives every cell that lies on the grid in any of the squares or their mirror
+// images to SetCell with type, once, in row order, as one operation.
+void PaintSquares(Arena& arena, std::span<const BrushSquare> squares, CellType type,
+                  MirrorModes mirror);
 
 } // namespace vorlath

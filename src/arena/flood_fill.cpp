@@ -37,9 +37,14 @@ void FloodFillCell(Arena& arena, int column, int row, CellType type) {
     });
 }
 
-void FloodFill(Arena& arena, int x, int y, CellType type, const ImageGeometry& geometry) {
+void FloodFill(Arena& arena, int x, int y, CellType type, const ImageGeometry& geometry,
+               MirrorModes mirror) {
     const CellPos start = CellAtPointer(x, y, geometry);
-    FloodFillCell(arena, start.Column, start.Row, type);
+    // A mirror place the fill has already reached holds type by then and is left.
+    arena.Operation([&] {
+        for (const CellPos place : MirrorPlacesOf(start, mirror))
+            FloodFillCell(arena, place.Column, place.Row, type);
+    });
 }
 
 } // namespace vorlath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/arena.h"
+#include "arena/mirror.h"
 #include "arena/pointer_mapping.h"
 
 namespace vorlath {
@@ -12,7 +13,10 @@ namespace vorlath {
 // changes nothing. Allocates nothing.
 void FloodFillCell(Arena& arena, int column, int row, CellType type);
 
-// FloodFillCell from the cell under pixel (x, y).
-void FloodFill(Arena& arena, int x, int y, CellType type, const ImageGeometry& geometry);
+// FloodFillCell from the cell under pixel (x, y), then again from each of its
+// mirror places with the type found there when its turn comes, all as one
+// operation.
+void FloodFill(Arena& arena, int x, int y, CellType type, const ImageGeometry& geometry,
+               MirrorModes mirror = {});
 
 } // namespace vorlath

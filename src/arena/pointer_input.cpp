@@ -14,9 +14,9 @@ void PressOnImage(Arena& arena, MouseButton button, int x, int y, const PointerS
         return;
 
     if (settings.Tool == EditTool::Brush)
-        ApplyBrush(arena, x, y, type, settings.Brush, settings.Geometry);
+        ApplyBrush(arena, x, y, type, settings.Brush, settings.Geometry, settings.Mirror);
     else
-        FloodFill(arena, x, y, type, settings.Geometry);
+        FloodFill(arena, x, y, type, settings.Geometry, settings.Mirror);
 }
 
 std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, int y,
@@ -25,9 +25,10 @@ std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, i
         return std::nullopt;
     // The brush paints on a move whichever tool is chosen.
     if (buttons.Left)
-        ApplyBrush(arena, x, y, settings.SelectedType, settings.Brush, settings.Geometry);
+        ApplyBrush(arena, x, y, settings.SelectedType, settings.Brush, settings.Geometry,
+                   settings.Mirror);
     else if (buttons.Right)
-        ApplyBrush(arena, x, y, Lava, settings.Brush, settings.Geometry);
+        ApplyBrush(arena, x, y, Lava, settings.Brush, settings.Geometry, settings.Mirror);
     return CellAtPointer(x, y, settings.Geometry);
 }
 

@@ -2,6 +2,7 @@
 
 #include "arena/arena.h"
 #include "arena/brush.h"
+#include "arena/mirror.h"
 #include "arena/pointer_mapping.h"
 
 #include <optional>
@@ -25,6 +26,8 @@ struct PointerSettings {
     CellType SelectedType = Platform;
     BrushSettings Brush;
     ImageGeometry Geometry;
+    // Every square and fill is repeated at its mirror places.
+    MirrorModes Mirror;
 };
 
 // A press on the arena image: the chosen tool at (x, y), with SelectedType for

@@ -13,6 +13,8 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     : QMainWindow(parent), GameKeyboard_(std::move(gameKeyboard)) {
     CreateControls();
     CreateMenus();
+    CreatePaintingCommands();
+    CreateKeys();
     CreateTransferTimer();
     SetTabOrder();
     ConnectEvents();

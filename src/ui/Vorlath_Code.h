@@ -2,6 +2,7 @@
 
 #include "arena/arena.h"
 #include "arena/pointer_input.h"
+#include "arena/pointer_tools.h"
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
 #include "document/document_view.h"
@@ -102,9 +103,15 @@ class TMainForm : public QMainWindow,
     QAction* Menu_Reset;
     QAction* Menu_Fill;
     QAction* Howtouse1;
+    // Painting commands beyond the layout's: File ▸ Export image…, the two
+    // mirror check items of Edit, and keys without a menu item.
+    QAction* Menu_ExportImage;
+    QAction* Menu_MirrorLeftRight;
+    QAction* Menu_MirrorTopBottom;
 
     // Event handlers.
-    void MainImageMouseDown(Qt::MouseButton button, int x, int y);
+    void MainImageMouseDown(Qt::MouseButton button, int x, int y,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y);
     void LavaClick();
     void LavaPillarClick();
@@ -128,6 +135,8 @@ class TMainForm : public QMainWindow,
     void Menu_FillClick();
     void Howtouse1Click();
     void HotKeyPressed();
+    void Menu_ExportImageClick();
+    void Menu_MirrorClick();
 
     // Shows the window and then opens file in it as Load would: the program's
     // argument, loaded over the window so that a refusal has it behind.
@@ -137,6 +146,9 @@ class TMainForm : public QMainWindow,
     // failures are shown in a message box.
     void SaveArena(const QString& path);
     void LoadArena(const QString& path);
+    // Writes the arena image to path as a PNG file, without a dialog; a failure
+    // is shown in a message box.
+    void ExportImage(const QString& path);
     void Timer_MsgDelayTimer();
 
     // Read by tests and measurements.
@@ -161,6 +173,8 @@ class TMainForm : public QMainWindow,
     void CreateTransferTimer();
     void SetTabOrder();
     void ConnectEvents();
+    void CreatePaintingCommands();
+    void CreateKeys();
     bool RegisterHotKey();
     void FormCreate();
     void FormDestroy();
@@ -195,6 +209,10 @@ class TMainForm : public QMainWindow,
 
     // What a pointer event paints with, read afresh at every event.
     PointerSettings CurrentPointerSettings() const;
+    // The keys without a menu item: a type, a brush size step, a tool.
+    void SelectTypeKey(CellType type);
+    void BrushSizeKey(int step);
+    void ToolKey(EditTool tool);
 
     // Runs an event handler: an escaping exception is shown in a message box,
     // and the window title follows the document.
@@ -215,6 +233,7 @@ class TMainForm : public QMainWindow,
     std::array<CaptionLabel*, TerrainTypeCount> SwatchImages{};
     CellType SelectedType = Platform;
     BrushSettings Brush_;
+    PointerTools PointerTools_;
     bool HotKeyRegistered_ = false;
     platform::GameKeyboard GameKeyboard_;
     std::unique_ptr<TransferTimer> TransferTimer_;

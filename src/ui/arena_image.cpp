@@ -15,6 +15,11 @@ int Pixel(qreal coordinate) {
     return static_cast<int>(std::floor(coordinate));
 }
 
+// Two pixels wide, so that the line sits exactly on the middle of the even-sided
+// image, over the middle cell, and mirrors onto itself.
+constexpr int AxisWidth = 2;
+const QColor AxisColour(255, 255, 255);
+
 } // namespace
 
 ArenaImage::ArenaImage(QWidget* parent) : QWidget(parent) {
@@ -30,16 +35,40 @@ void ArenaImage::SetSide(int side) {
     setFixedSize(side, side);
 }
 
+QRect ArenaImage::LeftRightAxisRect() const {
+    return {(Bitmap_.width() - AxisWidth) / 2, 0, AxisWidth, Bitmap_.height()};
+}
+
+QRect ArenaImage::TopBottomAxisRect() const {
+    return {0, (Bitmap_.height() - AxisWidth) / 2, Bitmap_.width(), AxisWidth};
+}
+
+void ArenaImage::SetMirrorAxes(bool leftRight, bool topBottom) {
+    if (leftRight != LeftRightAxis_)
+        update(LeftRightAxisRect());
+    if (topBottom != TopBottomAxis_)
+        update(TopBottomAxisRect());
+    LeftRightAxis_ = leftRight;
+    TopBottomAxis_ = topBottom;
+}
+
 void ArenaImage::paintEvent(QPaintEvent* event) {
     ++PaintCount_;
     QPainter painter(this);
     const QRect rect = event->rect();
     painter.drawImage(rect.topLeft(), Bitmap_, rect);
+    // Painting is clipped to the repainted region, so the lines are redrawn
+    // over whatever cells were.
+    if (LeftRightAxis_)
+        painter.fillRect(LeftRightAxisRect(), AxisColour);
+    if (TopBottomAxis_)
+        painter.fillRect(TopBottomAxisRect(), AxisColour);
 }
 
 void ArenaImage::mousePressEvent(QMouseEvent* event) {
     if (OnMouseDown)
-        OnMouseDown(event->button(), Pixel(event->position().x()), Pixel(event->position().y()));
+        OnMouseDown(event->button(), event->modifiers(), Pixel(event->position().x()),
+                    Pixel(event->position().y()));
 }
 
 void ArenaImage::mouseMoveEvent(QMouseEvent* event) {

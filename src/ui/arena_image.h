@@ -9,7 +9,8 @@
 namespace vorlath {
 
 // The arena image: a bitmap that cells are drawn into, shown on screen by
-// repaints (update) of the part that changed. Mouse presses and moves are
+// repaints (update) of the part that changed, with the mirror axes drawn over
+// it on screen only (never into the bitmap). Mouse presses and moves are
 // passed on with positions relative to the bitmap's top-left pixel; while a
 // button pressed here is held, moves outside the image keep coming, with
 // negative or too large positions.
@@ -22,7 +23,14 @@ class ArenaImage : public QWidget {
     QImage& Bitmap() { return Bitmap_; }
     const QImage& Bitmap() const { return Bitmap_; }
 
-    std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
+    // Shows or hides the two mirror axes: the line down the middle column and
+    // the line across the middle row.
+    void SetMirrorAxes(bool leftRight, bool topBottom);
+    bool LeftRightAxisShown() const { return LeftRightAxis_; }
+    bool TopBottomAxisShown() const { return TopBottomAxis_; }
+
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>
+        OnMouseDown;
     std::function<void(Qt::MouseButtons buttons, int x, int y)> OnMouseMove;
 
     // Repaints since start, for measurements.
@@ -34,8 +42,14 @@ class ArenaImage : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // The axis lines in widget pixels.
+    QRect LeftRightAxisRect() const;
+    QRect TopBottomAxisRect() const;
+
     QImage Bitmap_;
     int PaintCount_ = 0;
+    bool LeftRightAxis_ = false;
+    bool TopBottomAxis_ = false;
 };
 
 } // namespace vorlath

@@ -59,6 +59,22 @@ QStringList HelpLines() {
         "",
         "   Updates of the editor are published at " + site,
         "   Please download the editor only from " + site + ".",
+        "",
+        "> MORE PAINTING TOOLS AND KEYS",
+        "   - Mirror left-right, Mirror top-bottom (menu Edit) - everything you paint is painted "
+        "on the other side too;",
+        "     both together give four-way symmetry. Thin lines over the arena show the axes.",
+        "   - Middle click, or Alt + left click, on the arena picks the terrain type of that "
+        "square.",
+        "   - Shift + click paints a straight line from the square painted last to the one "
+        "clicked.",
+        "   - Export image (menu File) saves a PNG picture of the arena to share with other "
+        "players.",
+        "   - Keys: Ctrl+N New, Ctrl+O Load, Ctrl+S Save, Ctrl+Shift+S Save As, F1 this help.",
+        "     1 to 7 pick the terrain types in the order of the list, [ and ] change the brush "
+        "size,",
+        "     B picks the brush and G the flood fill. These keys type text while the "
+        "description has the focus.",
     };
 }
 

@@ -13,26 +13,35 @@ namespace vorlath {
 PointerSettings TMainForm::CurrentPointerSettings() const {
     // The tool is read from the radio button at every event.
     return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill, SelectedType, Brush_,
-            Geometry_};
+            Geometry_,
+            MirrorModes{Menu_MirrorLeftRight->isChecked(), Menu_MirrorTopBottom->isChecked()}};
 }
 
-void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y) {
+void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
+                                   Qt::KeyboardModifiers modifiers) {
     Handle([&] {
         MouseButton pressed;
         if (button == Qt::LeftButton)
             pressed = MouseButton::Left;
         else if (button == Qt::RightButton)
             pressed = MouseButton::Right;
+        else if (button == Qt::MiddleButton)
+            pressed = MouseButton::Middle;
         else
             return;
-        PressOnImage(Arena_, pressed, x, y, CurrentPointerSettings());
+        const PressModifiers held{modifiers.testFlag(Qt::ShiftModifier),
+                                  modifiers.testFlag(Qt::AltModifier)};
+        // A pick selects the type as a click on its swatch does.
+        if (const auto picked =
+                PointerTools_.Press(Arena_, pressed, held, x, y, CurrentPointerSettings()))
+            SelectCellType(*picked);
     });
 }
 
 void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
     Handle([&] {
         const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
-        const auto cell = MoveOverImage(Arena_, held, x, y, CurrentPointerSettings());
+        const auto cell = PointerTools_.Move(Arena_, held, x, y, CurrentPointerSettings());
         Label_Pos->SetCaption(cell ? PosText(*cell) : QString(PosOutsideText));
     });
 }

@@ -194,9 +194,8 @@ void TMainForm::SetTabOrder() {
 }
 
 void TMainForm::ConnectEvents() {
-    MainImage->OnMouseDown = [this](Qt::MouseButton button, int x, int y) {
-        MainImageMouseDown(button, x, y);
-    };
+    MainImage->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
+                                    int y) { MainImageMouseDown(button, x, y, modifiers); };
     MainImage->OnMouseMove = [this](Qt::MouseButtons buttons, int x, int y) {
         MainImageMouseMove(buttons, x, y);
     };

@@ -66,9 +66,9 @@ class HelpWindowTest : public QObject {
         QCOMPARE(second.scroll, 0);
     }
 
-    void HelpTextHasItsFortyFourLines() {
+    void HelpTextHasItsFortyFourLinesFirst() {
         const QStringList lines = HelpLines();
-        QCOMPARE(lines.size(), 44);
+        QVERIFY(lines.size() > 44);
         QCOMPARE(lines[0], QString("> EDITING ARENA:"));
         QCOMPARE(lines[4], QString("        - click on the squares you want to change."));
         QCOMPARE(lines[10], QString());
@@ -78,7 +78,21 @@ class HelpWindowTest : public QObject {
         QVERIFY(lines[14].startsWith("   - ICE - has no special effect in "));
         QVERIFY(lines[40].startsWith("   High resolution custom terrains work in version "));
         QVERIFY(lines[42].contains("https://"));
-        QCOMPARE(HelpText().count('\n'), 43);
+        QVERIFY(lines[43].contains("https://"));
+        QCOMPARE(HelpText().count('\n'), lines.size() - 1);
+    }
+
+    // The section on the painting tools and keys follows the described lines.
+    void HelpTextEndsWithThePaintingToolsAndKeys() {
+        const QStringList lines = HelpLines();
+        QCOMPARE(lines[44], QString());
+        QCOMPARE(lines[45], QString("> MORE PAINTING TOOLS AND KEYS"));
+        const QString section = lines.mid(45).join(u'\n');
+        for (const char* named :
+             {"Mirror left-right", "Mirror top-bottom", "Middle click", "Alt + left click",
+              "Shift + click", "Export image", "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "F1",
+              "1 to 7", "[ and ]", "B picks the brush", "G the flood fill"})
+            QVERIFY2(section.contains(QLatin1String(named)), named);
     }
 
     void ExitAndTheCloseBoxEndWithCancel() {

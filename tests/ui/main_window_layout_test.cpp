@@ -189,15 +189,29 @@ class MainWindowLayoutTest : public QObject {
         QCOMPARE(bar[2]->objectName(), QString("Howtouse1"));
         QVERIFY(!bar[2]->menu()); // a command on the bar itself
 
-        QStringList file;
-        for (QAction* action : Control<QMenu>(form.get(), "Menu_File")->actions())
-            file << action->objectName() + "=" + action->text();
-        QCOMPARE(file, QStringList({"Menu_New=New", "Menu_Load=Load", "Menu_Save=Save",
-                                    "Manu_Save=Save as"}));
-        QStringList edit;
-        for (QAction* action : Control<QMenu>(form.get(), "Menu_Edit")->actions())
-            edit << action->objectName() + "=" + action->text();
-        QCOMPARE(edit, QStringList({"Menu_Reset=Reset", "Menu_Fill=Fill All"}));
+        // Each item as name=caption, and its key after a space; "=" a separator.
+        const auto items = [this](const char* menu) {
+            QStringList items;
+            for (QAction* action : Control<QMenu>(form.get(), menu)->actions()) {
+                QString item = action->objectName() + "=" + action->text();
+                if (!action->shortcut().isEmpty())
+                    item += " " + action->shortcut().toString();
+                items << item;
+            }
+            return items;
+        };
+        QCOMPARE(items("Menu_File"),
+                 QStringList({"Menu_New=New Ctrl+N", "Menu_Load=Load Ctrl+O",
+                              "Menu_Save=Save Ctrl+S", "Manu_Save=Save as Ctrl+Shift+S", "=",
+                              QString::fromUtf8("Menu_ExportImage=Export image\u2026")}));
+        QCOMPARE(items("Menu_Edit"), QStringList({"Menu_Reset=Reset", "Menu_Fill=Fill All", "=",
+                                                  "Menu_MirrorLeftRight=Mirror left-right",
+                                                  "Menu_MirrorTopBottom=Mirror top-bottom"}));
+        QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
+        for (const char* mirror : {"Menu_MirrorLeftRight", "Menu_MirrorTopBottom"}) {
+            QVERIFY(Control<QAction>(form.get(), mirror)->isCheckable());
+            QVERIFY(!Control<QAction>(form.get(), mirror)->isChecked());
+        }
     }
 
     void TabGoesThroughTheControlsInOrder() {

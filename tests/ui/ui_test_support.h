@@ -49,9 +49,10 @@ inline QPoint CellOrigin(int column, int row) {
 }
 
 // A button press on the arena image, as the window system delivers it.
-inline void Press(TMainForm& form, Qt::MouseButton button, int x, int y) {
+inline void Press(TMainForm& form, Qt::MouseButton button, int x, int y,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y),
-                      form.MainImage->mapToGlobal(QPointF(x, y)), button, button, Qt::NoModifier);
+                      form.MainImage->mapToGlobal(QPointF(x, y)), button, button, modifiers);
     QApplication::sendEvent(form.MainImage, &event);
 }
 

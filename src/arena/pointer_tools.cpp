@@ -1,0 +1,37 @@
+#include "arena/pointer_tools.h"
+
+namespace vorlath {
+
+std::optional<CellType> TypeUnderPointer(const Arena& arena, int x, int y,
+                                         const ImageGeometry& geometry) {
+    const CellPos cell = CellAtPointer(x, y, geometry);
+    if (!IsOnGrid(cell.Column, cell.Row) || !IsTerrainType(arena.Cell(cell.Column, cell.Row)))
+        return std::nullopt;
+    return arena.Cell(cell.Column, cell.Row);
+}
+
+std::optional<CellType> PointerTools::Press(Arena& arena, MouseButton button,
+                                            PressModifiers modifiers, int x, int y,
+                                            const PointerSettings& settings) {
+    if (button == MouseButton::Middle || (button == MouseButton::Left && modifiers.Alt))
+        return TypeUnderPointer(arena, x, y, settings.Geometry);
+
+    const CellType type = button == MouseButton::Left ? settings.SelectedType : Lava;
+    if (modifiers.Shift && LastPainted_)
+        ApplyBrushLine(arena, *LastPainted_, x, y, type, settings.Brush, settings.Geometry,
+                       settings.Mirror);
+    else
+        PressOnImage(arena, button, x, y, settings);
+    LastPainted_ = CellAtPointer(x, y, settings.Geometry);
+    return std::nullopt;
+}
+
+std::optional<CellPos> PointerTools::Move(Arena& arena, ButtonsHeld buttons, int x, int y,
+                                          const PointerSettings& settings) {
+    const std::optional<CellPos> cell = MoveOverImage(arena, buttons, x, y, settings);
+    if (cell && (buttons.Left || buttons.Right))
+        LastPainted_ = cell;
+    return cell;
+}
+
+} // namespace vorlath

@@ -1,0 +1,62 @@
+// Keyboard shortcuts: the file commands and the help on their menu items, and
+// the painting keys that have no menu item. F2 is the global hot key and never
+// a shortcut here.
+#include "ui/Vorlath_Code.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <array>
+
+namespace vorlath {
+
+void TMainForm::CreateKeys() {
+    Menu_New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Menu_Load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Menu_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Manu_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Howtouse1->setShortcut(QKeySequence(Qt::Key_F1));
+
+    // Plain keys, so a text control with the focus (the description memo) takes
+    // them as typing before they can act as shortcuts.
+    const auto key = [this](const char* name, QKeySequence sequence, auto run) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(sequence);
+        addAction(action);
+        connect(action, &QAction::triggered, this, run);
+    };
+    const std::array<const char*, TerrainTypeCount> typeKeyNames{
+        "Key_Type1", "Key_Type2", "Key_Type3", "Key_Type4", "Key_Type5", "Key_Type6", "Key_Type7"};
+    for (CellType type = 0; type < TerrainTypeCount; ++type)
+        key(typeKeyNames[type], QKeySequence(Qt::Key_1 + type),
+            [this, type] { SelectTypeKey(type); });
+    key("Key_BrushSmaller", QKeySequence(Qt::Key_BracketLeft), [this] { BrushSizeKey(-1); });
+    key("Key_BrushLarger", QKeySequence(Qt::Key_BracketRight), [this] { BrushSizeKey(+1); });
+    key("Key_Brush", QKeySequence(Qt::Key_B), [this] { ToolKey(EditTool::Brush); });
+    key("Key_FloodFill", QKeySequence(Qt::Key_G), [this] { ToolKey(EditTool::FloodFill); });
+}
+
+void TMainForm::SelectTypeKey(CellType type) {
+    Handle([this, type] { SelectCellType(type); });
+}
+
+void TMainForm::BrushSizeKey(int step) {
+    // The track keeps the size within 1 to 15 and runs Track_BrushSizeChange.
+    Handle([this, step] { Track_BrushSize->setValue(Track_BrushSize->value() + step); });
+}
+
+void TMainForm::ToolKey(EditTool tool) {
+    // As a click on the tool's radio button.
+    Handle([this, tool] {
+        QRadioButton* chosen = tool == EditTool::Brush ? Radio_Brush : Radio_Flood;
+        chosen->setChecked(true);
+        if (tool == EditTool::Brush)
+            Radio_BrushClick();
+        else
+            Radio_FloodClick();
+    });
+}
+
+} // namespace vorlath

@@ -1,0 +1,68 @@
+// The painting commands of the menus: File ▸ Export image… and the two mirror
+// check items of Edit.
+#include "ui/Vorlath_Code.h"
+
+#include "arena/view/image_file.h"
+#include "document/document_status.h"
+#include "ui/arena_image.h"
+#include "ui/file_dialogs.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace vorlath {
+
+namespace {
+
+const QLatin1String ImageFileFilter("PNG image (*.png)");
+
+} // namespace
+
+void TMainForm::CreatePaintingCommands() {
+    const auto item = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    Menu_File->addSeparator();
+    Menu_ExportImage = item(Menu_File, "Menu_ExportImage", QString::fromUtf8("Export image\u2026"));
+    Menu_Edit->addSeparator();
+    Menu_MirrorLeftRight = item(Menu_Edit, "Menu_MirrorLeftRight", "Mirror left-right");
+    Menu_MirrorTopBottom = item(Menu_Edit, "Menu_MirrorTopBottom", "Mirror top-bottom");
+    for (QAction* mirror : {Menu_MirrorLeftRight, Menu_MirrorTopBottom}) {
+        mirror->setCheckable(true);
+        mirror->setChecked(false);
+        connect(mirror, &QAction::toggled, this, &TMainForm::Menu_MirrorClick);
+    }
+    connect(Menu_ExportImage, &QAction::triggered, this, &TMainForm::Menu_ExportImageClick);
+}
+
+void TMainForm::Menu_MirrorClick() {
+    // The painting tools read the check items at every event; only the axes
+    // on screen follow here.
+    Handle([this] {
+        MainImage->SetMirrorAxes(Menu_MirrorLeftRight->isChecked(),
+                                 Menu_MirrorTopBottom->isChecked());
+    });
+}
+
+void TMainForm::Menu_ExportImageClick() {
+    Handle([this] {
+        FileDialogSettings settings;
+        settings.Filter = ImageFileFilter;
+        settings.InitialDir = ArenaFolder;
+        const auto chosen = RunFileDialog(this, "SaveDialog_Image", settings, FileDialogKind::Save);
+        if (chosen)
+            ExportImage(WithPngExtension(*chosen));
+    });
+}
+
+void TMainForm::ExportImage(const QString& path) {
+    // The bitmap holds the cells only; the mirror axes are drawn on screen.
+    Handle([&] {
+        if (!WritePngFile(MainImage->Bitmap(), path))
+            ShowMessage(WriteFailedText + path);
+    });
+}
+
+} // namespace vorlath

@@ -1,0 +1,157 @@
+// The picker and straight lines: presses with Alt, Shift or the middle button.
+#include "arena/pointer_tools.h"
+#include "support/arena_fixture.h"
+
+#include <optional>
+#include <vector>
+
+namespace vorlath::test {
+namespace {
+
+// The pixel in the middle of a cell.
+int X(int column) {
+    return 10 * column + 5;
+}
+int Y(int row) {
+    return 645 - 10 * row;
+}
+
+const PressModifiers Plain{false, false};
+const PressModifiers Shift{true, false};
+const PressModifiers Alt{false, true};
+
+class PointerToolsTest : public ArenaFixture {
+  protected:
+    PointerToolsTest() { settings.SelectedType = Revive; }
+
+    std::vector<CellPos> CellsHolding(CellType type) const {
+        std::vector<CellPos> cells;
+        for (int row = 0; row < GridSize; ++row)
+            for (int column = 0; column < GridSize; ++column)
+                if (arena.Cell(column, row) == type)
+                    cells.push_back({column, row});
+        return cells;
+    }
+
+    PointerTools tools;
+    PointerSettings settings;
+};
+
+TEST_F(PointerToolsTest, PickingGivesTheTypeUnderThePointerAndChangesNothing) {
+    struct Case {
+        const char* name;
+        MouseButton button;
+        PressModifiers modifiers;
+        int x, y;
+        std::optional<CellType> picked;
+    };
+    const Case cases[] = {
+        {"middle on ice", MouseButton::Middle, Plain, X(4), Y(7), Ice},
+        {"middle on lava", MouseButton::Middle, Plain, X(5), Y(7), Lava},
+        {"alt left", MouseButton::Left, Alt, X(4), Y(7), Ice},
+        {"alt shift left", MouseButton::Left, PressModifiers{true, true}, X(4), Y(7), Ice},
+        {"middle with shift", MouseButton::Middle, Shift, X(4), Y(7), Ice},
+        {"top pixel row", MouseButton::Middle, Plain, 45, 0, std::nullopt},
+        {"left of the grid", MouseButton::Left, Alt, -15, Y(7), std::nullopt},
+    };
+    arena.SetCell(4, 7, Ice);
+    for (const EditTool tool : {EditTool::Brush, EditTool::FloodFill}) {
+        settings.Tool = tool;
+        for (const Case& c : cases) {
+            hooks.Clear();
+            EXPECT_EQ(tools.Press(arena, c.button, c.modifiers, c.x, c.y, settings), c.picked)
+                << c.name;
+            EXPECT_EQ(hooks.reports, 0) << c.name;
+        }
+    }
+    EXPECT_EQ(tools.LastPainted(), std::nullopt);
+    EXPECT_EQ(TypeUnderPointer(arena, X(4), Y(7), ImageGeometry{}), Ice);
+}
+
+TEST_F(PointerToolsTest, AltWithTheRightButtonStillPaintsLava) {
+    arena.FillArena(Platform);
+    EXPECT_EQ(tools.Press(arena, MouseButton::Right, Alt, X(4), Y(7), settings), std::nullopt);
+    EXPECT_EQ(arena.Cell(4, 7), Lava);
+}
+
+TEST_F(PointerToolsTest, ShiftPaintsTheLineFromTheCellLastPaintedAsOneOperation) {
+    struct Case {
+        const char* name;
+        CellPos from, to;
+        int size;
+        std::vector<CellPos> cells; // holding Revive afterwards
+    };
+    const Case cases[] = {
+        {"horizontal", {2, 5}, {6, 5}, 1, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}},
+        {"steep", {0, 0}, {2, 6}, 1, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}, {2, 6}}},
+        {"single cell", {9, 9}, {9, 9}, 1, {{9, 9}}},
+        {"size 3 horizontal",
+         {2, 5},
+         {4, 5},
+         3,
+         {{1, 4},
+          {2, 4},
+          {3, 4},
+          {4, 4},
+          {5, 4},
+          {1, 5},
+          {2, 5},
+          {3, 5},
+          {4, 5},
+          {5, 5},
+          {1, 6},
+          {2, 6},
+          {3, 6},
+          {4, 6},
+          {5, 6}}},
+    };
+    for (const Case& c : cases) {
+        arena.FillArena(Lava);
+        settings.Brush.ChangeSize(c.size);
+        tools.Press(arena, MouseButton::Left, Plain, X(c.from.Column), Y(c.from.Row), settings);
+        hooks.Clear();
+        tools.Press(arena, MouseButton::Left, Shift, X(c.to.Column), Y(c.to.Row), settings);
+        EXPECT_EQ(CellsHolding(Revive), c.cells) << c.name;
+        EXPECT_LE(hooks.reports, 1) << c.name;
+        EXPECT_EQ(tools.LastPainted(), c.to) << c.name;
+    }
+}
+
+TEST_F(PointerToolsTest, ALineStartsWhereTheLastDragStepPainted) {
+    tools.Press(arena, MouseButton::Left, Plain, X(0), Y(0), settings);
+    tools.Move(arena, ButtonsHeld{true, false}, X(3), Y(0), settings);
+    tools.Move(arena, ButtonsHeld{}, X(40), Y(40), settings); // no button: paints nothing
+    hooks.Clear();
+    tools.Press(arena, MouseButton::Right, Shift, X(3), Y(2), settings);
+    // Lava along (3,0) to (3,2): only the cell the drag step painted changes.
+    EXPECT_EQ(CellsHolding(Revive), (std::vector<CellPos>{{0, 0}}));
+    EXPECT_EQ(hooks.ChangedCells(), (std::vector<CellPos>{{3, 0}}));
+    EXPECT_EQ(hooks.reports, 1);
+}
+
+TEST_F(PointerToolsTest, WithNothingPaintedYetShiftIsAnOrdinaryPress) {
+    settings.Tool = EditTool::FloodFill;
+    tools.Press(arena, MouseButton::Left, Shift, X(20), Y(20), settings);
+    EXPECT_EQ(arena.Counts()[Revive], CellTotal);
+    EXPECT_EQ(tools.LastPainted(), (CellPos{20, 20}));
+}
+
+TEST_F(PointerToolsTest, WithTheFloodToolAShiftPressStillPaintsALineOfSquares) {
+    settings.Tool = EditTool::FloodFill;
+    tools.Press(arena, MouseButton::Right, Plain, X(1), Y(1), settings); // fills Lava: nothing
+    tools.Press(arena, MouseButton::Left, Shift, X(3), Y(1), settings);
+    EXPECT_EQ(CellsHolding(Revive), (std::vector<CellPos>{{1, 1}, {2, 1}, {3, 1}}));
+}
+
+TEST_F(PointerToolsTest, AMirroredLineIsPaintedAtItsImagesInTheSameOperation) {
+    settings.Mirror = MirrorModes{true, false};
+    tools.Press(arena, MouseButton::Left, Plain, X(0), Y(0), settings);
+    hooks.Clear();
+    tools.Press(arena, MouseButton::Left, Shift, X(2), Y(1), settings);
+    EXPECT_EQ(CellsHolding(Revive),
+              (std::vector<CellPos>{{0, 0}, {64, 0}, {1, 1}, {2, 1}, {62, 1}, {63, 1}}));
+    EXPECT_EQ(hooks.reports, 1);
+}
+
+} // namespace
+} // namespace vorlath::test
