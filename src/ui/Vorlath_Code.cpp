@@ -3,7 +3,6 @@
 #include "arena/view/cell_geometry.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
-#include "ui/window_title.h"
 
 #include <utility>
 
@@ -45,16 +44,6 @@ void TMainForm::FormCreate() {
     DrawSwatches();
     SelectCellType(Platform);
     Menu_NewClick();
-}
-
-void TMainForm::ShowWindowTitle() noexcept {
-    try {
-        const QString title = WindowTitle(Document_.Status());
-        if (title != windowTitle())
-            setWindowTitle(title);
-    } catch (...) {
-        // Only a failed allocation can end up here; the next handler tries again.
-    }
 }
 
 } // namespace vorlath
