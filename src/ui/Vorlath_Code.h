@@ -146,6 +146,10 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void Menu_ExportImageClick();
     void Menu_MirrorClick();
 
+    // Shows the window and then opens file in it as Load would: the program's
+    // argument, loaded over the window so that a refusal has it behind.
+    void ShowAndOpen(const std::optional<QString>& file);
+
     // Writes the document to path, or reads it from path, without a dialog;
     // failures are shown in a message box.
     void SaveArena(const QString& path);
@@ -164,6 +168,13 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     CellType SelectedCellType() const { return SelectedType; }
     bool Borders() const { return BordersOn; }
     bool TransferRunning() const { return Transfer_->TransferRunning(); }
+
+  protected:
+    // A .vrl file dropped anywhere on the window is loaded as Load would load
+    // it; any other drop is not taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Start-up, in the order the window is built.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -97,6 +98,16 @@ void DescriptionMemo::inputMethodEvent(QInputMethodEvent* event) {
     trimmed.setCommitString(Fit(commit, std::max(room, 0)), event->replacementStart(),
                             event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&trimmed);
+}
+
+bool DescriptionMemo::canInsertFromMimeData(const QMimeData* source) const {
+    if (source && source->hasUrls()) {
+        const QList<QUrl> urls = source->urls();
+        if (std::any_of(urls.begin(), urls.end(),
+                        [](const QUrl& url) { return url.isLocalFile(); }))
+            return false;
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void DescriptionMemo::insertFromMimeData(const QMimeData* source) {

@@ -24,6 +24,9 @@ class DescriptionMemo : public QPlainTextEdit {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // Files are the window's to take: an arena file dropped on the memo is
+    // loaded, not pasted as its name.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
   private:

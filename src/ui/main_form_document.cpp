@@ -7,9 +7,12 @@
 #include "ui/description_memo.h"
 #include "ui/editor_texts.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_drop.h"
 #include "ui/program_settings.h"
+#include "ui/window_title.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
@@ -52,6 +55,33 @@ void TMainForm::LoadArena(const QString& path) {
         }
         ShowDocument();
     });
+}
+
+void TMainForm::ShowAndOpen(const std::optional<QString>& file) {
+    show();
+    if (file)
+        LoadArena(*file);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedArenaFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedArenaFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const auto path = DroppedArenaFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // Loaded once the drop is over, so that a refusal's message box does not
+    // keep the program the file came from waiting for the drop to end.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { LoadArena(file); }, Qt::QueuedConnection);
 }
 
 void TMainForm::Menu_SaveClick() {
@@ -127,6 +157,9 @@ void TMainForm::ShowDocument() {
 void TMainForm::ShowDocumentStatus() {
     Label_FileName->SetCaption(FileNameText(Document_.Status()));
     Label_FileStatus->SetCaption(FileStatusText(Document_.Status()));
+    const QString title = WindowTitle(Document_.Status());
+    if (title != windowTitle())
+        setWindowTitle(title);
 }
 
 void TMainForm::ShowMessage(const QString& text) {

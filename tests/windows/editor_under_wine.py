@@ -58,8 +58,11 @@ class Receiver:
             return self.text
 
     def focus(self):
-        """Gives the receiver the keyboard focus and forgets what it got."""
+        """Gives the receiver the keyboard focus and forgets what it got. A
+        click below its EDIT control makes it Wine's foreground window too, the
+        one that SendInput's keystrokes reach."""
         xdotool("windowfocus", "--sync", self.window[0])
+        xdotool("mousemove", "--window", self.window[0], "400", "150", "click", "1")
         with self.lock:
             self.text = ""
 
