@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace vorlath {
@@ -37,15 +38,34 @@ class TransferWindow {
     // Tells the user that the keystrokes did not reach the game. Called after the
     // transfer has ended; may run a nested event loop.
     virtual void ShowKeystrokesNotSent() = 0;
+    // Whether the window is one of the editor's own.
+    virtual bool IsOwnWindow(platform::WindowId window) = 0;
+    // Tells the user why F2 typed nothing, or why the transfer stopped. Called
+    // with no transfer running; may run a nested event loop.
+    virtual void ShowTransferMessage(std::string_view text) = 0;
+    // The text shown in place of the hidden arena image.
+    virtual void ShowProgress(std::string_view text) = 0;
 };
 
 // Shown when the platform cannot or will not inject keystrokes.
 inline constexpr std::string_view KeystrokesNotSentMessage =
     "The keystrokes could not be sent to the game.";
+// Shown for F2 pressed while the editor is the active window: the lines would
+// go into its own controls.
+inline constexpr std::string_view MakeGameActiveMessage =
+    "Make the game window active, then press F2.";
+// Shown when another window took the focus from the game during a transfer.
+inline constexpr std::string_view FocusLostMessage =
+    "The transfer stopped because the game window lost the focus.";
+
+// "Typing line N of 20 – press F2 to abort", in UTF-8 (the dash is an en dash).
+std::string ProgressText(int line, int lineCount);
 
 // Types the chat lines into the focused window, one step per timer tick:
 // Enter, the line, Enter. F2 starts a transfer, or aborts the running one with
-// the abort banner on a line of its own.
+// the abort banner on a line of its own. The keystrokes go only to the window
+// that had the focus when F2 started the transfer: F2 in the editor itself
+// types nothing, and the transfer stops as soon as another window has the focus.
 class ChatTransfer {
   public:
     enum Step : std::int32_t { OpenChat = 1, TypeLine = 2, SendLine = 3 };
@@ -67,6 +87,9 @@ class ChatTransfer {
     void StartTransfer();
     void AbortTransfer();
     void EndTransfer();
+    // Ends the transfer and tells the user when another window has the focus.
+    bool StoppedForLostFocus();
+    void ShowProgress();
     // False once injection failed; the transfer has then been ended and the
     // user told, and the caller must not touch the keyboard again.
     bool PressEnter();
@@ -79,6 +102,8 @@ class ChatTransfer {
     ChatLines Lines_;
     bool TransferRunning_ = false;
     Step TransferStep_ = OpenChat;
+    // The window that had the focus at F2; NoWindow when it could not be told.
+    platform::WindowId GameWindow_ = platform::NoWindow;
 };
 
 } // namespace vorlath

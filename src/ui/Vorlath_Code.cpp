@@ -15,7 +15,7 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     CreateHistoryCommands();
     CreatePaintingCommands();
     CreateKeys();
-    CreateTransferTimer();
+    CreateTransferControls();
     SetTabOrder();
     ConnectEvents();
 

@@ -22,6 +22,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -91,6 +92,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     CaptionLabel* Label_WarningR;
     CaptionLabel* Label_WarningP;
     QTimer* Timer_MsgDelay;
+    // In place of MainImage while a transfer hides it: how far the transfer is.
+    QLabel* Label_Progress;
     QMenuBar* MainMenu1;
     QMenu* Menu_File;
     QAction* Menu_New;
@@ -178,7 +181,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void CreateControls();
     void CreateMenus();
     void CreateHistoryCommands();
-    void CreateTransferTimer();
+    void CreateTransferControls();
     void SetTabOrder();
     void ConnectEvents();
     void CreatePaintingCommands();
@@ -191,6 +194,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     TransferContent EncodeArena() override;
     void SetImageVisible(bool visible) override;
     void ShowKeystrokesNotSent() override;
+    bool IsOwnWindow(platform::WindowId window) override;
+    void ShowTransferMessage(std::string_view text) override;
+    void ShowProgress(std::string_view text) override;
 
     // Drawing.
     void DrawSwatches();

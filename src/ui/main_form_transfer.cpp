@@ -1,13 +1,16 @@
 // The transfer to the game: the F2 hot key, the pacing timer and the arena
-// image hidden while the lines are typed.
+// image hidden while the lines are typed, with the progress in its place.
 #include "ui/Vorlath_Code.h"
 
 #include "document/format/arena_code.h"
 #include "ui/arena_image.h"
+#include "ui/form_controls.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -36,9 +39,31 @@ class QtTransferTimer final : public TransferTimer {
 
 constexpr const char* HotKeyFailedText = "Hot key (F2) registry failed!";
 
+const char* HotKeyFailureReason(platform::HotKeyResult result) {
+    switch (result) {
+    case platform::HotKeyResult::AlreadyTaken:
+        return "another program holds F2";
+    case platform::HotKeyResult::NoDisplay:
+        return "there is no X11 display";
+    default:
+        return "the platform is not supported";
+    }
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
-void TMainForm::CreateTransferTimer() {
+void TMainForm::CreateTransferControls() {
+    Label_Progress = new QLabel(MainImage->parentWidget());
+    Label_Progress->setObjectName("Label_Progress");
+    Label_Progress->setGeometry(MainImage->geometry());
+    Label_Progress->setAlignment(Qt::AlignCenter);
+    Label_Progress->setFont(FormFont(16));
+    Label_Progress->hide();
+
     Timer_MsgDelay = new QTimer(this);
     Timer_MsgDelay->setObjectName("Timer_MsgDelay");
     Timer_MsgDelay->setTimerType(Qt::PreciseTimer);
@@ -54,7 +79,7 @@ bool TMainForm::RegisterHotKey() {
     const auto result = GameKeyboard_.HotKey->Register([this] { HotKeyPressed(); });
     if (result == platform::HotKeyResult::Registered)
         return true;
-    std::fprintf(stderr, "%s\n", HotKeyFailedText);
+    std::fprintf(stderr, "%s\nThe reason: %s.\n", HotKeyFailedText, HotKeyFailureReason(result));
     QMessageBox::information(nullptr, QApplication::applicationName(),
                              QString::fromLatin1(HotKeyFailedText));
     return false;
@@ -80,6 +105,23 @@ TransferContent TMainForm::EncodeArena() {
 
 void TMainForm::SetImageVisible(bool visible) {
     MainImage->setVisible(visible);
+    Label_Progress->setVisible(!visible);
+}
+
+void TMainForm::ShowProgress(std::string_view text) {
+    Label_Progress->setText(FromUtf8(text));
+}
+
+// Only windows that exist on the screen: asking another for its id would create it.
+bool TMainForm::IsOwnWindow(platform::WindowId window) {
+    for (QWindow* own : QGuiApplication::allWindows())
+        if (own->handle() && static_cast<platform::WindowId>(own->winId()) == window)
+            return true;
+    return false;
+}
+
+void TMainForm::ShowTransferMessage(std::string_view text) {
+    ShowMessage(FromUtf8(text));
 }
 
 void TMainForm::ShowKeystrokesNotSent() {

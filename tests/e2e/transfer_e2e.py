@@ -2,8 +2,9 @@
 """End-to-end test of the transfer on a real X server.
 
 A receiver window of the test's own holds the keyboard focus and records what
-it receives; the editor runs beside it, with the test's arena loaded through
-its Load button and file dialog; F2 is pressed through XTest (xdotool).
+it receives: a native X window, and a Windows program under Wine, where the
+game runs on Linux. The editor runs beside them, with the test's arena loaded
+through its Load button and file dialog; F2 is pressed through XTest (xdotool).
 The expected chat lines are worked out here from the arena file, independently
 of the editor's code. Run it through with_xvfb.sh, which gives it a display.
 """
@@ -11,6 +12,8 @@ of the editor's code. Run it through with_xvfb.sh, which gives it a display.
 import argparse
 import os
 import random
+import shutil
+import statistics
 import struct
 import subprocess
 import sys
@@ -96,12 +99,118 @@ CLIENT_SIZE = (1045, 724)
 LOAD_BUTTON = (664 + 8 + 40, 552 + 8 + 12)
 
 
+class Receiver:
+    """A window that records what it receives in a file the test reads."""
+
+    def __init__(self, name, title, output):
+        self.name = name
+        self.title = title
+        self.output = output
+        self.process = None
+
+    def focus(self):
+        xdotool("search", "--name", "^%s$" % self.title, "windowfocus", "--sync")
+        self.clear()
+
+    def clear(self):
+        open(self.output, "w").close()
+
+    def received(self):
+        with open(self.output, encoding="latin-1") as file:
+            return file.read()
+
+    def wait_for(self, ending, timeout):
+        """What arrived once it ends with ending (or the time is up) and a few
+        ticks more have shown that nothing follows; and when the ending came."""
+        deadline = time.monotonic() + timeout
+        arrived = None
+        while time.monotonic() < deadline:
+            if self.received().endswith(ending):
+                arrived = time.monotonic()
+                break
+            time.sleep(0.005)
+        time.sleep(3 * TICK)  # nothing may follow
+        return self.received(), arrived
+
+    def close(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class NativeReceiver(Receiver):
+    def __init__(self, program, workdir):
+        super().__init__("X window", "VorlathReceiver", os.path.join(workdir, "received.txt"))
+        self.process = subprocess.Popen([program, self.output])
+        xdotool("search", "--sync", "--name", "^VorlathReceiver$")
+
+
+class WineReceiver(Receiver):
+    """The Windows receiver under Wine, in a Wine prefix made for this run."""
+
+    def __init__(self, wine, program, workdir):
+        super().__init__("Wine", "VorlathWineReceiver", os.path.join(workdir, "wine-received.txt"))
+        self.times = os.path.join(workdir, "wine-times.txt")
+        self.wineserver = next((path for path in (
+            os.path.join(os.path.dirname(wine), "wineserver64"),
+            os.path.join(os.path.dirname(wine), "wineserver"),
+            shutil.which("wineserver")) if path and os.path.exists(path)), None)
+        self.environment = dict(os.environ, WINEPREFIX=os.path.join(workdir, "wine-prefix"),
+                                WINEARCH="win64", WINEDEBUG="-all",
+                                WINEDLLOVERRIDES="mscoree,mshtml=")
+        started = time.monotonic()
+        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([wine, "wineboot", "--init"], env=self.environment, timeout=180, **quiet)
+        # Without a window manager nothing offers Wine the focus (WM_TAKE_FOCUS);
+        # told so, Wine activates its window when the X focus comes to it, as
+        # it does under a window manager.
+        subprocess.run([wine, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
+                        "UseTakeFocus", "/t", "REG_SZ", "/d", "N", "/f"],
+                       env=self.environment, timeout=60, **quiet)
+        self.wait_for_wineserver()
+        print("Wine prefix ready in %.1f s" % (time.monotonic() - started), flush=True)
+        # The program runs under Wine's Z: drive, which is the root folder.
+        self.process = subprocess.Popen(
+            [wine, program, "Z:" + self.output.replace("/", "\\"),
+             "Z:" + self.times.replace("/", "\\")],
+            env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        self.window = wait_for_window("^VorlathWineReceiver$", timeout=120)
+
+    def wait_for_wineserver(self):
+        if self.wineserver:
+            subprocess.run([self.wineserver, "-w"], env=self.environment, timeout=60)
+
+    def clear(self):
+        super().clear()
+        open(self.times, "w").close()
+
+    def line_times(self):
+        """For each Enter received: the characters of the line before it, the
+        milliseconds from their first to their last, and the Enter's time."""
+        with open(self.times) as file:
+            return [(int(count), float(ms), float(at)) for count, ms, at in
+                    (line.split() for line in file if line.strip())]
+
+    def close(self):
+        super().close()
+        if self.wineserver:
+            subprocess.run([self.wineserver, "-k"], env=self.environment)
+            try:
+                self.wait_for_wineserver()
+            except subprocess.TimeoutExpired:
+                pass
+
+
 class Session:
     def __init__(self, receiver, editor, workdir):
         self.editor = editor
-        self.output = os.path.join(workdir, "received.txt")
-        self.receiver = subprocess.Popen([receiver, self.output])
-        xdotool("search", "--sync", "--name", "^VorlathReceiver$")
+        self.native = NativeReceiver(receiver, workdir)
+        self.output = self.native.output
         self.editors = []
 
     def start_editor(self, arena):
@@ -147,27 +256,16 @@ class Session:
         process.wait(timeout=10)
 
     def focus_receiver(self):
-        xdotool("search", "--name", "^VorlathReceiver$", "windowfocus", "--sync")
-        self.clear()
-
-    def clear(self):
-        open(self.output, "w").close()
+        self.native.focus()
 
     def received(self):
-        with open(self.output, encoding="latin-1") as file:
-            return file.read()
+        return self.native.received()
 
     def wait_for(self, ending, timeout):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.received().endswith(ending):
-                break
-            time.sleep(0.05)
-        time.sleep(3 * TICK)  # nothing may follow
-        return self.received()
+        return self.native.wait_for(ending, timeout)[0]
 
     def close(self):
-        for process in self.editors + [self.receiver]:
+        for process in self.editors:
             if process.poll() is None:
                 process.terminate()
             try:
@@ -175,6 +273,7 @@ class Session:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        self.native.close()
 
 
 def second_editor(editor):
@@ -204,17 +303,56 @@ def second_editor(editor):
 
 
 def aborted_forms(full, abort_tail):
-    """Every text a transfer aborted between two steps can leave."""
-    forms = set()
+    """Every text a transfer aborted between two steps can leave, with the step."""
+    forms = {}
     for end in range(len(full) + 1):
         head = full[:end]
         if head.endswith("\n\n") or end == 0:
-            forms.add(head + "\n" + abort_tail)  # at OpenChat: Enter, banner, Enter
+            forms[head + "\n" + abort_tail] = "OpenChat"  # Enter, banner, Enter
         if head.endswith("\n") and not head.endswith("\n\n") and head.count("\n") % 2 == 1:
-            forms.add(head + abort_tail)  # at TypeLine: banner, Enter
+            forms[head + abort_tail] = "TypeLine"  # banner, Enter
         if not head.endswith("\n") and end > 0:
-            forms.add(head + "\n\n" + abort_tail)  # at SendLine: Enter, Enter, banner, Enter
+            forms[head + "\n\n" + abort_tail] = "SendLine"  # Enter, Enter, banner, Enter
     return forms
+
+
+def first_difference(got, expected):
+    at = next((i for i, (a, b) in enumerate(zip(got, expected)) if a != b),
+              min(len(got), len(expected)))
+    return "  at %d: expected %r, received %r" % (at, expected[max(0, at - 20):at + 40],
+                                                 got[max(0, at - 20):at + 40])
+
+
+def wait_for_message_box(pid, timeout=5):
+    """A window of the editor smaller than its main window: a message box."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for window in mapped_windows("^Vorlath$", pid):
+            if window_size(window)[0] < CLIENT_SIZE[0]:
+                return window
+        time.sleep(0.05)
+    return None
+
+
+def close_message_box(box, pid):
+    xdotool("windowfocus", "--sync", box)
+    xdotool("key", "Return")
+    deadline = time.monotonic() + 5
+    while box in mapped_windows("^Vorlath$", pid) and time.monotonic() < deadline:
+        time.sleep(0.05)
+
+
+# The layouts of the exactness table, with the lock keys on for the row. Each
+# row types one whole transfer into every receiver.
+LAYOUTS = [
+    ("us", ["us"], []),
+    ("us, Caps Lock and Num Lock", ["us"], ["Caps_Lock", "Num_Lock"]),
+    ("de", ["de"], []),
+    ("de, Caps Lock", ["de"], ["Caps_Lock"]),
+    ("fr", ["fr"], []),
+    ("us intl", ["us", "-variant", "intl"], []),
+]
+IDEAL_MS = 60 * TICK * 1000
 
 
 def run(arguments):
@@ -222,11 +360,20 @@ def run(arguments):
     arena = os.path.join(workdir, "arena.vrl")
     lines = write_arena(arena, seed=4, terrain=3, pillar=2)
     full = typed(lines)
-    assert len(lines) == 20 and set("^`\\").issubset(full)
+    # Characters that need a dead key, the third level or a keypad key somewhere.
+    assert len(lines) == 20 and set("^`\\@]\"#()").issubset(full)
 
     xdotool("key", "--clearmodifiers", "F2")  # nothing holds it yet: no effect
     session = Session(arguments.receiver, arguments.editor, workdir)
+    wine = None
     try:
+        if arguments.wine:
+            wine = WineReceiver(arguments.wine, arguments.wine_receiver, workdir)
+            check(wine.window is not None, "the Windows receiver runs under Wine")
+            if wine.window is None:
+                return 1
+        receivers = [session.native] + ([wine] if wine else [])
+
         editor = session.start_editor(arena)
         check(editor is not None, "the editor starts and loads the arena through its Load button")
         if editor is None:
@@ -238,20 +385,120 @@ def run(arguments):
             got = session.wait_for("\n" + END + "\n", 20 * TICK * 3 + 5)
             check(got == full, description)
             if got != full:
-                print("  received %r" % got[:400])
+                print(first_difference(got, full))
 
-        transfer("a transfer types the 20 lines, each between its two Enters")
-
-        xdotool("key", "Caps_Lock", "Num_Lock")
-        transfer("a transfer with Caps Lock and Num Lock on types the same lines")
-        xdotool("key", "Caps_Lock", "Num_Lock")
-
-        subprocess.run(["setxkbmap", "de"], check=True)
-        transfer("a transfer under the German layout types the same lines")
-        xdotool("key", "Caps_Lock")
-        transfer("a transfer under the German layout with Caps Lock on types the same lines")
-        xdotool("key", "Caps_Lock")
+        exact = {}
+        paces = {}
+        enters = []
+        line_ms = []
+        for name, layout, locks in LAYOUTS:
+            subprocess.run(["setxkbmap", *layout], check=True)
+            if locks:
+                xdotool("key", *locks)
+            for receiver in receivers:
+                receiver.focus()
+                started = time.monotonic()
+                xdotool("key", "F2")
+                # Wine reads a line in about a tick, but falls behind on a busy machine.
+                got, arrived = receiver.wait_for("\n" + END + "\n", 20 * TICK * 3 + 60)
+                exact[name, receiver.name] = got == full
+                check(got == full, "%s, %s: a transfer types the 20 lines, each between its two "
+                      "Enters" % (name, receiver.name))
+                if got != full:
+                    print(first_difference(got, full))
+                if arrived is not None:
+                    paces.setdefault(receiver.name, []).append(1000 * (arrived - started))
+                if receiver is wine and got == full:
+                    times = wine.line_times()
+                    enters.append(times[-1][2] - times[0][2])
+                    line_ms += [ms for count, ms, _ in times if count == 127]
+            if locks:
+                xdotool("key", *locks)
         subprocess.run(["setxkbmap", "us"], check=True)
+
+        print("\nExactness (layout x receiver):")
+        print("  %-28s" % "" + "".join("%-10s" % receiver.name for receiver in receivers))
+        for name, _, _ in LAYOUTS:
+            print("  %-28s" % name + "".join(
+                "%-10s" % ("exact" if exact[name, receiver.name] else "WRONG")
+                for receiver in receivers))
+        for name, values in paces.items():
+            print("Pace into the %s receiver, F2 (xdotool started) to the last Enter seen in the "
+                  "file: median %.0f ms, %.0f to %.0f ms (60 x 133 ms = %.0f ms: median %+.2f%%)"
+                  % (name, statistics.median(values), min(values), max(values), IDEAL_MS,
+                     100 * (statistics.median(values) / IDEAL_MS - 1)))
+        if enters:
+            ideal = 59 * TICK * 1000
+            print("Pace inside the Wine program, first to last Enter: median %.0f ms, %.0f to "
+                  "%.0f ms (59 x 133 ms = %.0f ms: median %+.2f%%)"
+                  % (statistics.median(enters), min(enters), max(enters), ideal,
+                     100 * (statistics.median(enters) / ideal - 1)))
+        if line_ms:
+            print("A 127-character line into Wine, first to last character: median %.1f ms, "
+                  "longest %.1f ms (%d lines)" % (statistics.median(line_ms), max(line_ms),
+                                                   len(line_ms)))
+        print(flush=True)
+
+        forms = aborted_forms(full, ABORT + "\n")
+        if wine:
+            # The second F2 falls in the middle of a tick: after tick 1, 2 and 3,
+            # each a different step. (Wine takes about a tick for a whole data
+            # line, more when busy, and F2 while it still reads one may cost the
+            # line a Shift; the short start banner is read by then.)
+            for delay, layout in ((1.5 * TICK, ["de"]), (2.5 * TICK, ["fr"]),
+                                  (3.5 * TICK, ["us", "-variant", "intl"])):
+                subprocess.run(["setxkbmap", *layout], check=True)
+                wine.focus()
+                xdotool("key", "F2")
+                time.sleep(delay)
+                xdotool("key", "F2")
+                got, _ = wine.wait_for("\n" + ABORT + "\n", 30)
+                check(got in forms,
+                      "%s, Wine: an abort at %s leaves the lines so far and the abort banner on "
+                      "its own line" % (" ".join(layout), forms.get(got, "an unknown step")))
+                if got not in forms:
+                    print("  received %r" % got[-300:])
+            subprocess.run(["setxkbmap", "us"], check=True)
+
+        # F2 with the editor itself active would type into its own controls.
+        main_window = wait_for_window("^Vorlath$", pid=editor.pid)
+        for receiver in receivers:
+            receiver.clear()
+        xdotool("windowfocus", "--sync", main_window)
+        xdotool("key", "F2")
+        box = wait_for_message_box(editor.pid)
+        time.sleep(3 * TICK)
+        check(box is not None and all(receiver.received() == "" for receiver in receivers),
+              "F2 with the editor active types nothing and shows a message")
+        if box is not None:
+            close_message_box(box, editor.pid)
+        transfer("after that, F2 in the receiver types the same lines")
+
+        # The focus moves to another window after line 5. Whatever the editor
+        # typed after the move would reach the second window, so the first one
+        # needs no count of its own.
+        if wine:
+            session.focus_receiver()
+            wine.clear()
+            xdotool("key", "F2")
+            deadline = time.monotonic() + 10
+            while session.received().count("\n") < 10 and time.monotonic() < deadline:
+                time.sleep(0.01)
+            xdotool("search", "--name", "^VorlathWineReceiver$", "windowfocus", "--sync")
+            box = wait_for_message_box(editor.pid)
+            time.sleep(3 * TICK)
+            first = session.received()
+            check(box is not None and wine.received() == "" and full.startswith(first)
+                  and 10 <= first.count("\n") < 40,
+                  "a focus change after line 5 stops the transfer with a message: the second "
+                  "window gets nothing, the first no more")
+            if box is None or wine.received() or not full.startswith(first):
+                print("  message box %s; second window %r; first window %d characters, %s"
+                      % ("shown" if box else "not shown", wine.received()[:200], len(first),
+                         "a start of the lines" if full.startswith(first) else
+                         first_difference(first, full)))
+            if box is not None:
+                close_message_box(box, editor.pid)
 
         session.focus_receiver()
         xdotool("keydown", "F2")
@@ -265,7 +512,6 @@ def run(arguments):
         got = session.wait_for("\n" + ABORT + "\n", 3)
         check(got == "\n" + ABORT + "\n", "F2 twice at once types Enter, the abort banner, Enter")
 
-        forms = aborted_forms(full, ABORT + "\n")
         for delay in (1.0, 1.0 + TICK, 1.0 + 2 * TICK):
             session.focus_receiver()
             xdotool("key", "F2")
@@ -278,10 +524,10 @@ def run(arguments):
                 print("  received %r" % got[-300:])
 
         stderr, code, box, largest = second_editor(arguments.editor)
-        refused = ("Hot key (F2) registry failed!" in stderr and code != 0 and box
-                   and largest[0] < CLIENT_SIZE[0])
-        check(refused, "a second editor reports \"Hot key (F2) registry failed!\" in a message box "
-              "and ends without its main window")
+        refused = ("Hot key (F2) registry failed!" in stderr and "another program holds F2" in stderr
+                   and code != 0 and box and largest[0] < CLIENT_SIZE[0])
+        check(refused, "a second editor reports \"Hot key (F2) registry failed!\" in a message box, "
+              "the reason on standard error, and ends without its main window")
         if not refused:
             print("  stderr %r, exit code %s, largest window %s" % (stderr, code, largest))
 
@@ -293,6 +539,8 @@ def run(arguments):
             transfer("F2 is free again once the editor ends")
     finally:
         session.close()
+        if wine:
+            wine.close()
 
     if failures:
         print("%d check(s) failed" % len(failures))
@@ -304,4 +552,6 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--receiver", required=True)
     parser.add_argument("--editor", required=True)
+    parser.add_argument("--wine", help="Wine's program; without it, no Windows receiver")
+    parser.add_argument("--wine-receiver", help="the Windows receiver program")
     sys.exit(run(parser.parse_args()))

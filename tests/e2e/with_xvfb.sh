@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own: Xvfb on the first free display
 # from :40 on (or from $VORLATH_E2E_DISPLAY), stopped again when the command
-# ends.
+# ends. -noreset: the server stays up between tests that each connect and
+# disconnect, instead of resetting while the next one connects.
 set -euo pipefail
 
 display=${VORLATH_E2E_DISPLAY:-40}
@@ -9,7 +10,7 @@ while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
     display=$((display + 1))
 done
 
-Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":${display}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
 

@@ -263,5 +263,82 @@ TEST_F(ChatTransferTest, TransferStartedWhileTheFailureIsShownRunsUndisturbed) {
     EXPECT_EQ(keyboard.Keystrokes.size(), 4u + 60u);
 }
 
+// F2 while the editor is the active window would type into its own controls.
+TEST_F(ChatTransferTest, F2InTheEditorItselfTypesNothing) {
+    PaintSample(window.arena, 2);
+    const auto codeBefore = window.record.Code()[0];
+    keyboard.Focus = window.OwnWindow;
+    PressF2();
+    RunToEnd();
+    EXPECT_TRUE(keyboard.Keystrokes.empty());
+    ExpectIdle();
+    EXPECT_EQ(window.record.Code()[0], codeBefore) << "the arena is not even encoded";
+    EXPECT_EQ(window.TransferMessages,
+              std::vector<std::string>{std::string(MakeGameActiveMessage)});
+
+    keyboard.Focus = 7;
+    PressF2();
+    RunToEnd();
+    EXPECT_EQ(keyboard.Keystrokes.size(), 60u) << "with the game active it types";
+}
+
+// Checked before every step: once another window has the focus the transfer
+// stops, with nothing more typed (no abort banner either). Where the focus
+// cannot be told, the transfer goes on.
+TEST_F(ChatTransferTest, FocusTakenByAnotherWindowStopsTheTransferAtOnce) {
+    constexpr platform::WindowId Game = 7;
+    constexpr platform::WindowId Other = 8;
+    const struct {
+        const char* name;
+        platform::WindowId atStart;
+        int ticksBeforeChange;
+        platform::WindowId changedTo;
+        bool abortAfterChange;
+        std::size_t typed; // keystrokes in all
+        bool stopped;
+    } cases[] = {
+        {"after line 5", Game, 15, Other, false, 15, true},
+        {"in the middle of a line", Game, 16, Other, false, 16, true},
+        {"to the editor", Game, 15, 1000, false, 15, true},
+        {"then F2", Game, 4, Other, true, 4, true},
+        {"to none", Game, 15, platform::NoWindow, false, 60, false},
+        {"unknown at F2", platform::NoWindow, 15, Other, false, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyboard.Keystrokes.clear();
+        window.TransferMessages.clear();
+        keyboard.Focus = c.atStart;
+        PressF2();
+        timer.RunTicks(c.ticksBeforeChange);
+        keyboard.Focus = c.changedTo;
+        if (c.abortAfterChange)
+            PressF2();
+        RunToEnd();
+        ExpectIdle();
+        EXPECT_EQ(keyboard.Keystrokes.size(), c.typed);
+        EXPECT_EQ(window.TransferMessages,
+                  c.stopped ? std::vector<std::string>{std::string(FocusLostMessage)}
+                            : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ChatTransferTest, ProgressCountsTheLinesBegun) {
+    EXPECT_EQ(ProgressText(3, 20), "Typing line 3 of 20 \xe2\x80\x93 press F2 to abort");
+    const struct {
+        int ticks;
+        int line;
+    } cases[] = {{0, 1}, {1, 1}, {3, 1}, {4, 2}, {31, 11}, {58, 20}, {59, 20}};
+    PressF2();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        timer.RunTicks(c.ticks - timer.Ticks);
+        EXPECT_FALSE(window.ImageVisible);
+        EXPECT_EQ(window.Progress, ProgressText(c.line, 20));
+    }
+    RunToEnd();
+    ExpectIdle();
+}
+
 } // namespace
 } // namespace vorlath

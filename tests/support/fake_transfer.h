@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vorlath::test {
 
@@ -63,6 +65,11 @@ class FakeTransferWindow : public TransferWindow {
         ++MessagesShown;
         OnMessage();
     }
+    bool IsOwnWindow(platform::WindowId window) override { return window == OwnWindow; }
+    void ShowTransferMessage(std::string_view text) override {
+        TransferMessages.emplace_back(text);
+    }
+    void ShowProgress(std::string_view text) override { Progress = text; }
 
     RecordingHooks hooks;
     Arena arena{hooks};
@@ -70,6 +77,10 @@ class FakeTransferWindow : public TransferWindow {
     bool ImageVisible = true;
     int MessagesShown = 0;
     std::function<void()> OnMessage = [] {};
+    // The editor's own window, as the focus reports it.
+    platform::WindowId OwnWindow = 1000;
+    std::vector<std::string> TransferMessages;
+    std::string Progress;
 };
 
 } // namespace vorlath::test

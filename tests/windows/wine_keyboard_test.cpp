@@ -63,10 +63,14 @@ class TestWindow final : public TransferWindow {
             EndedAtMs = NowMs();
     }
     void ShowKeystrokesNotSent() override { ++KeystrokesNotSentShown; }
+    bool IsOwnWindow(platform::WindowId) override { return false; }
+    void ShowTransferMessage(std::string_view) override { ++TransferMessagesShown; }
+    void ShowProgress(std::string_view) override {}
 
     ArenaCodeBuffer Code{};
     double EndedAtMs = 0;
     int KeystrokesNotSentShown = 0;
+    int TransferMessagesShown = 0;
 };
 
 // A transfer wired as the editor wires it, with a receiver for its keystrokes.
@@ -237,6 +241,7 @@ int Run() {
     CheckAborts(rig);
     rig.hotKey.Release();
     Check(rig.window.KeystrokesNotSentShown == 0, "every keystroke was taken");
+    Check(rig.window.TransferMessagesShown == 0, "the receiver kept the focus throughout");
 
     const int failures = FailureCount();
     std::printf(failures == 0 ? "PASSED\n" : "%d check(s) FAILED\n", failures);

@@ -1,6 +1,7 @@
 // The F2 grab against a real X server (run through with_xvfb.sh).
 
 #include "gamelink/platform/x11/x11_hot_key_grab.h"
+#include "x11_test_support.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -14,13 +15,6 @@ namespace {
 
 constexpr xcb_keysym_t KeysymF2 = 0xffbf;
 
-struct Connection {
-    Connection() : Handle(xcb_connect(nullptr, nullptr)) {}
-    ~Connection() { xcb_disconnect(Handle); }
-    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(Handle)).data->root; }
-    xcb_connection_t* Handle;
-};
-
 // Whether another client could grab key with modifiers right now.
 bool Free(xcb_keycode_t key, std::uint16_t modifiers) {
     Connection other;
@@ -30,30 +24,6 @@ bool Free(xcb_keycode_t key, std::uint16_t modifiers) {
     std::free(error);
     return error == nullptr;
 }
-
-// The keys and their keysyms from the server, to find F2 and a spare key.
-struct Mapping {
-    explicit Mapping(xcb_connection_t* connection) {
-        const xcb_setup_t* setup = xcb_get_setup(connection);
-        First = setup->min_keycode;
-        const int count = setup->max_keycode - First + 1;
-        auto* reply = xcb_get_keyboard_mapping_reply(
-            connection, xcb_get_keyboard_mapping(connection, First, count), nullptr);
-        Width = reply->keysyms_per_keycode;
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
-        Symbols.assign(symbols, symbols + count * Width);
-        std::free(reply);
-    }
-    xcb_keycode_t KeyOf(xcb_keysym_t wanted) const {
-        for (std::size_t i = 0; i < Symbols.size(); i += Width)
-            if (Symbols[i] == wanted)
-                return static_cast<xcb_keycode_t>(First + i / Width);
-        return 0;
-    }
-    int First = 0;
-    int Width = 0;
-    std::vector<xcb_keysym_t> Symbols;
-};
 
 class X11HotKeyGrabTest : public ::testing::Test {
   protected:

@@ -10,8 +10,14 @@ namespace vorlath::platform {
 enum class HotKeyResult {
     Registered,   // F2 presses now reach the callback, whichever application is active
     AlreadyTaken, // another program (or another copy of the editor) holds F2
-    NotSupported, // no way to take a system-wide hot key here (for example, no X display)
+    NoDisplay,    // the editor runs without an X11 display
+    NotSupported, // no way to take a system-wide hot key on this platform
 };
+
+// A top-level window of the windowing system: an X window id, or a Windows HWND.
+using WindowId = std::uint64_t;
+// The focus cannot be told (X11: no focus, or the focus follows the pointer).
+inline constexpr WindowId NoWindow = 0;
 
 // The system-wide F2 hot key, without modifier keys. One press of F2 is one
 // call of the callback, on the GUI thread; held keys do not repeat it.
@@ -38,6 +44,8 @@ class KeystrokeInjector {
     virtual bool PressKey(std::uint16_t virtualKey, bool extended) = 0;
     // The characters of text (printable ASCII, 32 to 126), in order, with no pause.
     virtual bool TypeText(std::string_view text) = 0;
+    // The window that the keystrokes would reach now, or NoWindow.
+    virtual WindowId FocusedWindow() = 0;
 };
 
 } // namespace vorlath::platform

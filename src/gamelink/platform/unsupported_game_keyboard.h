@@ -8,14 +8,20 @@ namespace vorlath::platform {
 // or a windowing platform without them).
 class UnsupportedHotKey : public GlobalHotKey {
   public:
-    HotKeyResult Register(std::function<void()>) override { return HotKeyResult::NotSupported; }
+    explicit UnsupportedHotKey(HotKeyResult reason = HotKeyResult::NotSupported)
+        : Reason_(reason) {}
+    HotKeyResult Register(std::function<void()>) override { return Reason_; }
     void Release() override {}
+
+  private:
+    HotKeyResult Reason_;
 };
 
 class UnsupportedKeyboard : public KeystrokeInjector {
   public:
     bool PressKey(std::uint16_t, bool) override { return false; }
     bool TypeText(std::string_view) override { return false; }
+    WindowId FocusedWindow() override { return NoWindow; }
 };
 
 } // namespace vorlath::platform

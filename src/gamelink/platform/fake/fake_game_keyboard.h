@@ -60,6 +60,8 @@ class RecordingKeyboard : public KeystrokeInjector {
         return true;
     }
 
+    WindowId FocusedWindow() override { return Focus; }
+
     // What the focused window would show: each Enter ends a line.
     std::string Typed() const {
         std::string typed;
@@ -70,6 +72,8 @@ class RecordingKeyboard : public KeystrokeInjector {
 
     std::vector<Keystroke> Keystrokes;
     std::int64_t Now = 0;
+    // The window the test has given the focus to.
+    WindowId Focus = NoWindow;
     // Calls accepted before the keyboard starts refusing; negative: never refuses.
     int AcceptedCalls = -1;
     int Refusals = 0;

@@ -43,4 +43,8 @@ bool SendInputInjector::TypeText(std::string_view text) {
     return true;
 }
 
+WindowId SendInputInjector::FocusedWindow() {
+    return reinterpret_cast<WindowId>(GetForegroundWindow());
+}
+
 } // namespace vorlath::platform

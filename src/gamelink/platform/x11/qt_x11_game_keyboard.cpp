@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -43,10 +44,27 @@ class QtX11HotKey : public GlobalHotKey, public QAbstractNativeEventFilter {
     X11HotKeyGrab Grab_;
 };
 
+// Spare keys borrowed for a line are given back once no line has been typed
+// for this long. Nothing tells when a receiver has read the mapping it was
+// typed with: Wine reads a line in about a tick, but on a busy machine falls
+// seconds behind, and a mapping given back before it got there turns the
+// borrowed characters into others. Lines follow each other every 400 ms, so
+// the keys stay borrowed for a whole transfer and some time after.
+constexpr int SpareKeysKeptMs = 30000;
+
 class QtX11Keyboard : public X11Keyboard, public QAbstractNativeEventFilter {
   public:
     explicit QtX11Keyboard(xcb_connection_t* connection) : X11Keyboard(connection, true) {
         QCoreApplication::instance()->installNativeEventFilter(this);
+        RestoreTimer_.setSingleShot(true);
+        RestoreTimer_.setInterval(SpareKeysKeptMs);
+        QObject::connect(&RestoreTimer_, &QTimer::timeout, [this] { RestoreSpareKeys(); });
+    }
+    bool TypeText(std::string_view text) override {
+        const bool typed = X11Keyboard::TypeText(text);
+        if (HasBorrowedKeys())
+            RestoreTimer_.start();
+        return typed;
     }
     ~QtX11Keyboard() override {
         if (QCoreApplication::instance())
@@ -57,6 +75,9 @@ class QtX11Keyboard : public X11Keyboard, public QAbstractNativeEventFilter {
             HandleEvent(message);
         return false;
     }
+
+  private:
+    QTimer RestoreTimer_;
 };
 
 xcb_connection_t* QtConnection() {
@@ -80,8 +101,14 @@ void PrepareGameKeyboardPlatform() {
 
 GameKeyboard CreateGameKeyboard() {
     xcb_connection_t* connection = QtConnection();
-    if (!connection)
-        return {std::make_unique<UnsupportedHotKey>(), std::make_unique<UnsupportedKeyboard>()};
+    if (!connection) {
+        const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+        const auto reason = x11 || qEnvironmentVariableIsEmpty("DISPLAY")
+                                ? HotKeyResult::NoDisplay
+                                : HotKeyResult::NotSupported;
+        return {std::make_unique<UnsupportedHotKey>(reason),
+                std::make_unique<UnsupportedKeyboard>()};
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     return {std::make_unique<QtX11HotKey>(connection, root),
             std::make_unique<QtX11Keyboard>(connection)};

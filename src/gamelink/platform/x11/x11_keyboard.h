@@ -12,10 +12,18 @@ struct xkb_keymap;
 
 namespace vorlath::platform {
 
-// Synthetic keystrokes through the XTest extension. Each character is typed
-// with the key and modifiers that give it in the keyboard layout of that
-// moment, Caps Lock included; a character the layout lacks is put on a spare
-// key for the time it takes the receiving window to read it.
+// Synthetic keystrokes through the XTest extension, typed so that a program
+// under Wine reads them as exactly as a native window does:
+// - only keys below 128, the keyboard keys Wine gives a Windows key to (it
+//   drops the keypad parentheses above them);
+// - Shift as the only modifier: Wine applies the third level (AltGr) of the
+//   last key event it saw rather than of the key it translates, so a
+//   third-level character followed by other keys loses its AltGr;
+// - Caps Lock counted in, as the receiver counts it.
+// A character the layout gives only on a third level or a dead key is put on
+// a spare key, which stays borrowed from one line to the next until
+// RestoreSpareKeys: receivers read the mapping when they get to the change,
+// long after it was made, so it must not change again under keys not yet read.
 class X11Keyboard : public KeystrokeInjector {
   public:
     // connection must outlive the keyboard. With watchesEvents, every event of
@@ -34,18 +42,31 @@ class X11Keyboard : public KeystrokeInjector {
 
     bool PressKey(std::uint16_t virtualKey, bool extended) override;
     bool TypeText(std::string_view text) override;
+    // The input focus window; NoWindow for PointerRoot and None.
+    WindowId FocusedWindow() override;
+
+    // Whether spare keys carry characters of the last lines.
+    bool HasBorrowedKeys() const { return !Borrowed_.empty(); }
+    // Gives the spare keys back their empty mapping. Only once the receiver
+    // has long read the keys typed with them.
+    void RestoreSpareKeys();
 
   private:
     struct Layout;
     struct Stroke;
+    struct BorrowedKey {
+        std::uint8_t Key;
+        std::uint32_t Lower;
+        std::uint32_t Upper;
+    };
 
-    // Gives spare keys back their empty mapping. Called before the next
-    // keystrokes, so that the window has long read the earlier ones.
-    void RestoreSpareKeys();
     xkb_keymap* Keymap();
     std::unique_ptr<Layout> ReadLayout();
+    bool Borrow(std::string_view missing, std::string_view text, Layout& layout);
+    void ForgetReplacedKeys(xkb_keymap* keymap);
+    void GiveBack(std::uint8_t key);
     void SendKey(std::uint8_t type, std::uint32_t key);
-    void SendStrokes(const std::vector<const Stroke*>& strokes);
+    void SendStrokes(const std::vector<const Stroke*>& strokes, std::uint32_t shift);
     bool Finish(bool waitForServer);
 
     xcb_connection_t* Connection_;
@@ -56,7 +77,7 @@ class X11Keyboard : public KeystrokeInjector {
     xkb_context* Context_ = nullptr;
     xkb_keymap* Keymap_ = nullptr;
     bool KeymapStale_ = true;
-    std::vector<std::uint8_t> RemappedKeys_;
+    std::vector<BorrowedKey> Borrowed_;
 };
 
 } // namespace vorlath::platform
