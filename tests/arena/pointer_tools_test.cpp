@@ -1,20 +1,13 @@
 // The picker and straight lines: presses with Alt, Shift or the middle button.
 #include "arena/pointer_tools.h"
 #include "support/arena_fixture.h"
+#include "support/cell_pixels.h"
 
 #include <optional>
 #include <vector>
 
 namespace vorlath::test {
 namespace {
-
-// The pixel in the middle of a cell.
-int X(int column) {
-    return 10 * column + 5;
-}
-int Y(int row) {
-    return 645 - 10 * row;
-}
 
 const PressModifiers Plain{false, false};
 const PressModifiers Shift{true, false};
