@@ -1,5 +1,5 @@
 #include "arena/arena.h"
-#include "document/arena_code.h"
+#include "document/format/arena_code.h"
 #include "gamelink/chat_lines.h"
 #include "null_hooks.h"
 

@@ -1,8 +1,8 @@
 #include "arena/arena.h"
 #include "arena/brush.h"
 #include "arena/flood_fill.h"
-#include "document/arena_code.h"
 #include "document/document.h"
+#include "document/format/arena_code.h"
 #include "null_hooks.h"
 
 #include <QTemporaryDir>
@@ -41,32 +41,16 @@ void BM_FloodFillWholeArena(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFillWholeArena);
 
-class NullView final : public DocumentView {
-  public:
-    std::optional<QString> ExecuteOpenDialog(const FileDialogSettings&) override { return {}; }
-    std::optional<QString> ExecuteSaveDialog(const FileDialogSettings&) override { return {}; }
-    void ShowMessage(const QString&) override {}
-    void SetFileNameText(const QString&) override {}
-    void SetFileStatusText(const QString&) override {}
-    QString DescriptionText() const override { return Description; }
-    void SetDescriptionText(const QString&) override {}
-    void ClearDescription() override {}
-    void SelectTerrainStyle(int) override {}
-    void SelectPillarStyle(int) override {}
-    QString Description;
-};
-
 // Loading a saved file of a varied arena: read, decode onto the grid, the
 // description and the status.
 void BM_LoadArenaFile(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath("bench.vrl");
     NullHooks hooks;
-    NullView view;
-    view.Description = QString(50, u'é');
     Arena arena(hooks);
-    Document document(arena, view);
-    document.Menu_NewClick();
+    Document document(arena);
+    document.New();
+    document.ChangeDescription(QString(50, u'é'));
     for (int column = 0; column < GridSize; ++column)
         for (int row = 0; row < GridSize; ++row)
             arena.SetCell(column, row, (column * 3 + row * 5 + column * row) % TerrainTypeCount);

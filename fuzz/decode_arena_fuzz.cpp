@@ -1,7 +1,7 @@
 // Decodes an arbitrary code area onto an arena that already holds an arena,
 // then checks the grid, the counts and the change set it reported.
 #include "arena_invariants.h"
-#include "document/arena_code.h"
+#include "document/format/arena_code.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/arena_record.h"
+#include "document/format/arena_record.h"
 
 #include <QString>
 

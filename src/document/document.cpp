@@ -1,134 +1,79 @@
 #include "document/document.h"
 
-#include "document/arena_code.h"
 #include "document/arena_file.h"
-#include "document/description_text.h"
+#include "document/format/arena_code.h"
+#include "document/format/description_text.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace vorlath {
 
 namespace {
-constexpr int LoadFilterIndex = 2;
 
-FileDialogSettings LoadDialogSettings() {
-    FileDialogSettings settings;
-    settings.Filter = ArenaFileFilter;
-    settings.FilterIndex = LoadFilterIndex;
-    settings.InitialDir = ArenaFolder;
-    settings.FileMustExist = true;
-    return settings;
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-FileDialogSettings SaveDialogSettings() {
-    FileDialogSettings settings;
-    settings.Filter = ArenaFileFilter;
-    settings.InitialDir = ArenaFolder;
-    return settings;
-}
 } // namespace
 
-Document::Document(Arena& arena, DocumentView& view) : Arena_(arena), View_(view) {}
+Document::Document(Arena& arena) : Arena_(arena) {}
 
-void Document::MarkModified() {
-    if (Status_.Modified)
-        return;
-    Status_.Modified = true;
-    View_.SetFileStatusText(StatusModifiedText);
-}
-
-void Document::SaveArena(const QString& path) {
-    // Built apart, so that a failed write leaves the record as it was.
-    ArenaRecord saved = Record_;
-    EncodeArena(Arena_, saved.Code());
-    StoreDescription(View_.DescriptionText(), saved.Description());
-    if (!WriteArenaFile(path, saved.Raw())) {
-        View_.ShowMessage(WriteFailedText + path);
-        return;
-    }
-    Record_ = saved;
-    BecomeSaved(path);
-}
-
-void Document::LoadArena(const QString& path) {
-    const auto bytes = ReadArenaFileStart(path);
-    if (!bytes) {
-        View_.ShowMessage(ReadFailedText + path);
-        return;
-    }
-    LoadArenaFromBytes(*bytes, path);
-}
-
-void Document::LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const QString& path) {
-    // A shorter file would leave part of the previous record in the new one.
-    if (fileBytes.size() < record_layout::RecordSize) {
-        View_.ShowMessage(ReadFailedText + path);
-        return;
-    }
-    std::copy_n(fileBytes.begin(), record_layout::RecordSize, Record_.Raw().begin());
-    DecodeArena(Arena_, Record_.Code());
-    View_.SelectTerrainStyle(Record_.TerrainStyle());
-    View_.SelectPillarStyle(Record_.PillarStyle());
-    // May run the memo's change handler; the status is set after it in any case.
-    View_.SetDescriptionText(LoadDescription(Record_.Description()));
-    BecomeSaved(path);
-}
-
-void Document::Menu_NewClick() {
+void Document::New() {
     Arena_.FillArena(Lava);
-    Status_.HasPath = false;
-    Status_.Modified = true;
-    Status_.Path.clear();
-    View_.SetFileNameText(NewFileNameText);
-    View_.SetFileStatusText(StatusNewText);
-    View_.ClearDescription();
-    View_.SelectTerrainStyle(0);
-    View_.SelectPillarStyle(0);
+    Status_ = {QString(), false, true};
+    Description_.clear();
     Record_.SetTerrainStyle(0);
     Record_.SetPillarStyle(0);
 }
 
-void Document::Menu_SaveClick() {
-    if (Status_.HasPath)
-        SaveArena(Status_.Path);
-    else
-        SaveAsAction();
+bool Document::SaveArena(const QString& path) {
+    // Built apart, so that a failed write leaves the record as it was.
+    ArenaRecord saved = Record_;
+    EncodeArena(Arena_, saved.Code());
+    StoreDescription(Utf16(Description_), saved.Description());
+    if (!WriteArenaFile(path, saved.Raw()))
+        return false;
+    Record_ = saved;
+    BecomeSaved(path);
+    return true;
 }
 
-void Document::SaveAsAction() {
-    const auto name = View_.ExecuteSaveDialog(SaveDialogSettings());
-    if (!name)
-        return;
-    SaveArena(WithArenaExtension(*name));
+bool Document::LoadArena(const QString& path) {
+    const auto bytes = ReadArenaFileStart(path);
+    return bytes && LoadArenaFromBytes(*bytes, path);
 }
 
-void Document::LoadAction() {
-    const auto path = View_.ExecuteOpenDialog(LoadDialogSettings());
-    if (!path)
-        return;
-    LoadArena(*path);
+bool Document::LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const QString& path) {
+    // A shorter file would leave part of the previous record in the new one.
+    if (fileBytes.size() < record_layout::RecordSize)
+        return false;
+    std::copy_n(fileBytes.begin(), record_layout::RecordSize, Record_.Raw().begin());
+    DecodeArena(Arena_, Record_.Code());
+    const std::u16string description = LoadDescription(Record_.Description());
+    Description_ =
+        QString::fromUtf16(description.data(), static_cast<qsizetype>(description.size()));
+    BecomeSaved(path);
+    return true;
 }
 
-void Document::Combo_TerrainStyleChange(int selectedIndex) {
-    Record_.SetTerrainStyle(selectedIndex);
+void Document::ChangeTerrainStyle(int index) {
+    Record_.SetTerrainStyle(index);
     MarkModified();
 }
 
-void Document::Combo_PillarStyleChange(int selectedIndex) {
-    Record_.SetPillarStyle(selectedIndex);
+void Document::ChangePillarStyle(int index) {
+    Record_.SetPillarStyle(index);
     MarkModified();
 }
 
-void Document::Memo_DescriptionChange() {
+void Document::ChangeDescription(const QString& text) {
+    Description_ = text;
     MarkModified();
 }
 
 void Document::BecomeSaved(const QString& path) {
-    Status_.HasPath = true;
-    Status_.Modified = false;
-    Status_.Path = path;
-    View_.SetFileNameText(FileNamePrefix + path);
-    View_.SetFileStatusText(StatusSavedText);
+    Status_ = {path, true, false};
 }
 
 } // namespace vorlath

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "arena/arena.h"
-#include "document/arena_record.h"
 #include "document/document_status.h"
-#include "document/document_view.h"
+#include "document/format/arena_record.h"
 
 #include <QString>
 
@@ -12,69 +11,56 @@
 
 namespace vorlath {
 
-// The document being edited: the arena record, the status, and the commands
-// New, Load, Save and Save As with the style and description handlers. It
-// changes the grid only through the arena (FillArena, DecodeArena) and reaches
-// the window through the view. No command asks before the document is replaced.
+// The document being edited: its styles and description, the record they are
+// kept in between loads and saves, its file and whether it holds unsaved
+// changes, with the commands New, Load and Save. It changes the grid only
+// through the arena. Commands report a failure by their result and then leave
+// everything as it was; nothing here talks to the user.
 class Document {
   public:
-    // A record that is all zero but the format version, and the starting status
-    // (no path, unmodified). Touches neither the arena nor the view.
-    Document(Arena& arena, DocumentView& view);
+    // A record that is all zero but the format version, no path, unmodified,
+    // an empty description. Touches the arena not.
+    explicit Document(Arena& arena);
 
     const DocumentStatus& Status() const { return Status_; }
-    // The record as last loaded or saved, with the styles as chosen since. The
-    // game transfer encodes its code area and reads the styles from it.
-    ArenaRecord& Record() { return Record_; }
+    std::int32_t TerrainStyle() const { return Record_.TerrainStyle(); }
+    std::int32_t PillarStyle() const { return Record_.PillarStyle(); }
+    // "\n" between lines.
+    const QString& Description() const { return Description_; }
+    // The record as last loaded or saved, with the styles as chosen since.
     const ArenaRecord& Record() const { return Record_; }
 
-    // The modified rule: the first change after a save or a load shows
-    // "Status: MODIFIED"; later changes, and changes of a new document, leave
-    // the status label alone. The window's arena hooks forward to it.
-    void MarkModified();
+    // The modified rule, run by every change: a saved document becomes modified.
+    void MarkModified() { Status_.Modified = true; }
 
-    // Writes the grid, the styles and the memo's description to path as one
-    // record, and on success makes path the document's file ("Status: SAVED").
-    // On failure shows "Failed to write file: " and the path; the file on disk,
-    // the record and the status stay as they were.
-    void SaveArena(const QString& path);
+    // New: an all-Lava arena with no file, modified, an empty description and
+    // both styles 0. The rest of the record stays until the next save.
+    void New();
+
+    // Writes the grid, the styles and the description to path as one record
+    // and makes path the document's file, saved. False when the file cannot be
+    // written; the file on disk, the record and the status are then as they were.
+    bool SaveArena(const QString& path);
 
     // Reads the first record of the regular file at path, decodes its arena
-    // onto the grid, selects its styles, shows its description and makes path
-    // the document's file ("Status: SAVED"). A file that cannot be read or is
-    // shorter than a record is refused with "Failed to read file: " and the
-    // path, and nothing changes.
-    void LoadArena(const QString& path);
+    // onto the grid, takes its styles and description and makes path the
+    // document's file, saved. False, with nothing changed, when the file cannot
+    // be read or is shorter than a record.
+    bool LoadArena(const QString& path);
+    // LoadArena for the bytes of a file already read.
+    bool LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const QString& path);
 
-    // LoadArena for the bytes of a file already read: the same size check and
-    // the same steps after it. path only names the file in the status and messages.
-    void LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const QString& path);
-
-    // New: an all-Lava arena with no file, "Status: NEW", an empty description
-    // and both styles 0. The format version, code area and description area of
-    // the record are left as they are until the next save.
-    void Menu_NewClick();
-    // Save to the document's file, or Save As when it has none.
-    void Menu_SaveClick();
-    // The save dialog (no overwrite prompt); ".vrl" appended unless the chosen
-    // name ends in it; then SaveArena. A cancelled dialog changes nothing.
-    void SaveAsAction();
-    // The load dialog (existing files only); then LoadArena. A cancelled dialog
-    // changes nothing.
-    void LoadAction();
-
-    // A style picked by the user: stored as it is, then the modified rule.
-    void Combo_TerrainStyleChange(int selectedIndex);
-    void Combo_PillarStyleChange(int selectedIndex);
-    // Any change of the memo's text; the text reaches the record only on save.
-    void Memo_DescriptionChange();
+    // The user's edits: stored as they are, then the modified rule.
+    void ChangeTerrainStyle(int index);
+    void ChangePillarStyle(int index);
+    void ChangeDescription(const QString& text);
 
   private:
     void BecomeSaved(const QString& path);
 
     Arena& Arena_;
-    DocumentView& View_;
     ArenaRecord Record_;
+    QString Description_;
     DocumentStatus Status_;
 };
 

@@ -5,7 +5,7 @@
 #include "arena/pointer_tools.h"
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
-#include "document/document_view.h"
+#include "document/format/arena_code.h"
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
 #include "ui/exception_report.h"
@@ -37,10 +37,7 @@ class DescriptionMemo;
 // The main window. It owns all of the editor's state for the life of the
 // process and wires the events of its controls to the editor's logic; every
 // handler is the boundary at which an escaping exception is shown to the user.
-class TMainForm : public QMainWindow,
-                  private ArenaHooks,
-                  private DocumentView,
-                  private TransferWindow {
+class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow {
   public:
     // Creates the controls, sets up the state, takes the F2 hot key of the
     // given keyboard and runs FormCreate. The window is not shown yet.
@@ -142,6 +139,8 @@ class TMainForm : public QMainWindow,
     // failures are shown in a message box.
     void SaveArena(const QString& path);
     void LoadArena(const QString& path);
+    // A modal message box with an OK button.
+    void ShowMessage(const QString& text);
     // Writes the arena image to path as a PNG file, without a dialog; a failure
     // is shown in a message box.
     void ExportImage(const QString& path);
@@ -184,17 +183,12 @@ class TMainForm : public QMainWindow,
     // The two warning labels as the counts now ask.
     void ShowWarnings();
 
-    // DocumentView: the controls the document commands use.
-    std::optional<QString> ExecuteOpenDialog(const FileDialogSettings& settings) override;
-    std::optional<QString> ExecuteSaveDialog(const FileDialogSettings& settings) override;
-    void ShowMessage(const QString& text) override;
-    void SetFileNameText(const QString& text) override;
-    void SetFileStatusText(const QString& text) override;
-    QString DescriptionText() const override;
-    void SetDescriptionText(const QString& text) override;
-    void ClearDescription() override;
-    void SelectTerrainStyle(int index) override;
-    void SelectPillarStyle(int index) override;
+    // The document on the controls: the style lists, the memo and the two
+    // status labels, as a New or a load leaves them.
+    void ShowDocument();
+    // The two status labels.
+    void ShowDocumentStatus();
+    void SaveArenaOrReport(const QString& path);
 
     // What a pointer event paints with, read afresh at every event.
     PointerSettings CurrentPointerSettings() const;
@@ -203,11 +197,10 @@ class TMainForm : public QMainWindow,
     void BrushSizeKey(int step);
     void ToolKey(EditTool tool);
 
-    // Runs an event handler: an escaping exception is shown in a message box.
-    template <class Handler> void Handle(Handler&& handler) noexcept;
-
     Arena Arena_{*this};
-    Document Document_{Arena_, *this};
+    Document Document_{Arena_};
+    // What a transfer types, encoded when it starts.
+    ArenaCodeBuffer TransferCode_{};
     bool BordersOn = true;
     ImageGeometry Geometry_;
     std::optional<CellPictures> Pictures_;
@@ -224,16 +217,5 @@ class TMainForm : public QMainWindow,
     std::unique_ptr<TransferTimer> TransferTimer_;
     std::unique_ptr<ChatTransfer> Transfer_;
 };
-
-template <class Handler> void TMainForm::Handle(Handler&& handler) noexcept {
-    QString message;
-    try {
-        std::forward<Handler>(handler)();
-        return;
-    } catch (...) {
-        message = ExceptionMessage(std::current_exception());
-    }
-    ShowException(message);
-}
 
 } // namespace vorlath

@@ -14,4 +14,14 @@ QString PillarWarningText(int pillarCount) {
     return QStringLiteral("Too many pillars (%1) can cause lag.").arg(pillarCount);
 }
 
+QString FileNameText(const DocumentStatus& status) {
+    return status.HasPath ? QStringLiteral("File: ") + status.Path : QString(NewFileNameText);
+}
+
+QString FileStatusText(const DocumentStatus& status) {
+    if (!status.HasPath)
+        return StatusNewText;
+    return status.Modified ? QStringLiteral("Status: MODIFIED") : QStringLiteral("Status: SAVED");
+}
+
 } // namespace vorlath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/pointer_mapping.h"
+#include "document/document_status.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -19,5 +20,17 @@ QString BrushSizeText(int size);
 // The warnings under the arena.
 QString PillarWarningText(int pillarCount);
 inline constexpr QLatin1String NoReviveWarningText("No revive areas defined.");
+
+// The two status labels: "File: " and the path, or "File: <new file>"; and
+// "Status: NEW" for a document without a file, otherwise "Status: MODIFIED"
+// or "Status: SAVED".
+QString FileNameText(const DocumentStatus& status);
+QString FileStatusText(const DocumentStatus& status);
+inline constexpr QLatin1String NewFileNameText("File: <new file>");
+inline constexpr QLatin1String StatusNewText("Status: NEW");
+
+// Messages of failed file operations; the path follows.
+inline constexpr QLatin1String WriteFailedText("Failed to write file: ");
+inline constexpr QLatin1String ReadFailedText("Failed to read file: ");
 
 } // namespace vorlath

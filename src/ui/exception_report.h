@@ -15,9 +15,9 @@ QString ExceptionMessage(std::exception_ptr exception);
 // returns once the user has closed it.
 void ShowException(const QString& message);
 
-// Runs an event handler; an exception that escapes it is shown to the user and
-// the program goes on. Qt itself is built without exception support, so no
-// exception may travel back into it.
+// Runs an event handler (every handler of the windows runs through it); an
+// exception that escapes it is shown to the user and the program goes on. Qt itself is built
+// without exception support, so no exception may travel back into it.
 template <class Handler> void RunHandler(Handler&& handler) noexcept {
     QString message;
     try {

@@ -5,6 +5,27 @@
 
 namespace vorlath {
 
+namespace {
+const QString ArenaFileFilter = QStringLiteral("Custom Arena (*.vrl)");
+constexpr int LoadFilterIndex = 2;
+} // namespace
+
+FileDialogSettings LoadDialogSettings() {
+    FileDialogSettings settings;
+    settings.Filter = ArenaFileFilter;
+    settings.FilterIndex = LoadFilterIndex;
+    settings.InitialDir = ArenaFolder;
+    settings.FileMustExist = true;
+    return settings;
+}
+
+FileDialogSettings SaveDialogSettings() {
+    FileDialogSettings settings;
+    settings.Filter = ArenaFileFilter;
+    settings.InitialDir = ArenaFolder;
+    return settings;
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const char* name,
                                      const FileDialogSettings& settings, FileDialogKind kind) {
     QFileDialog dialog(parent);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/document_view.h"
-
+#include <QLatin1String>
 #include <QString>
 
 #include <optional>
@@ -9,6 +8,28 @@
 class QWidget;
 
 namespace vorlath {
+
+// How a file dialog is set up before it is shown.
+struct FileDialogSettings {
+    // One filter description without a pattern part.
+    QString Filter;
+    // 1-based index of the filter shown first; 0 leaves the dialog's default.
+    int FilterIndex = 0;
+    // Relative folder the dialog starts in; the editor neither creates nor checks it.
+    QString InitialDir;
+    // Only the name of an existing file is accepted.
+    bool FileMustExist = false;
+    // Ask before an existing file is replaced.
+    bool PromptOverwrite = false;
+};
+
+// The folder the file dialogs start in, relative to the current folder.
+inline constexpr QLatin1String ArenaFolder("arenas");
+
+// The dialogs of Load (existing files only) and of Save As (no question
+// before a file is replaced), both on arena files in the "arenas" folder.
+FileDialogSettings LoadDialogSettings();
+FileDialogSettings SaveDialogSettings();
 
 enum class FileDialogKind { Open, Save };
 

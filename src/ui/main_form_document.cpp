@@ -1,9 +1,11 @@
-// The document commands (New, Load, Save, Save As, Reset, Fill All), the style
-// lists and the description, and the controls the document reaches.
+// The document commands (New, Load, Save, Save As), the style lists and the
+// description, and how the document shows on the controls.
 #include "ui/Vorlath_Code.h"
 
+#include "document/arena_file.h"
 #include "ui/caption_label.h"
 #include "ui/description_memo.h"
+#include "ui/editor_texts.h"
 #include "ui/file_dialogs.h"
 #include "ui/program_settings.h"
 
@@ -25,94 +27,106 @@ void SelectItem(QComboBox* list, int index) {
 } // namespace
 
 void TMainForm::Menu_NewClick() {
-    Handle([this] { Document_.Menu_NewClick(); });
+    RunHandler([this] {
+        Document_.New();
+        ShowDocument();
+    });
 }
 
 void TMainForm::LoadAction() {
-    Handle([this] { Document_.LoadAction(); });
-}
-
-void TMainForm::Menu_SaveClick() {
-    Handle([this] { Document_.Menu_SaveClick(); });
-}
-
-void TMainForm::SaveAsAction() {
-    Handle([this] { Document_.SaveAsAction(); });
-}
-
-void TMainForm::SaveArena(const QString& path) {
-    Handle([&] { Document_.SaveArena(path); });
+    RunHandler([this] {
+        const auto path =
+            RunFileDialog(this, "OpenDialog_Load", LoadDialogSettings(), FileDialogKind::Open);
+        if (path)
+            LoadArena(*path);
+    });
 }
 
 void TMainForm::LoadArena(const QString& path) {
-    Handle([&] { Document_.LoadArena(path); });
+    RunHandler([&] {
+        if (!Document_.LoadArena(path)) {
+            ShowMessage(ReadFailedText + path);
+            return;
+        }
+        ShowDocument();
+    });
 }
 
-void TMainForm::Menu_ResetClick() {
-    Handle([this] { Arena_.FillArena(Lava); });
+void TMainForm::Menu_SaveClick() {
+    RunHandler([this] {
+        if (Document_.Status().HasPath)
+            SaveArenaOrReport(Document_.Status().Path);
+        else
+            SaveAsAction();
+    });
 }
 
-void TMainForm::Menu_FillClick() {
-    Handle([this] { Arena_.FillArena(SelectedType); });
+void TMainForm::SaveAsAction() {
+    RunHandler([this] {
+        const auto name =
+            RunFileDialog(this, "SaveDialog_1", SaveDialogSettings(), FileDialogKind::Save);
+        if (name)
+            SaveArenaOrReport(WithArenaExtension(*name));
+    });
+}
+
+void TMainForm::SaveArena(const QString& path) {
+    RunHandler([&] { SaveArenaOrReport(path); });
+}
+
+void TMainForm::SaveArenaOrReport(const QString& path) {
+    if (Document_.SaveArena(path))
+        ShowDocumentStatus();
+    else
+        ShowMessage(WriteFailedText + path);
 }
 
 void TMainForm::Combo_TerrainStyleChange() {
-    Handle([this] { Document_.Combo_TerrainStyleChange(Combo_TerrainStyle->currentIndex()); });
+    RunHandler([this] {
+        Document_.ChangeTerrainStyle(Combo_TerrainStyle->currentIndex());
+        ShowDocumentStatus();
+    });
 }
 
 void TMainForm::Combo_PillarStyleChange() {
-    Handle([this] { Document_.Combo_PillarStyleChange(Combo_PillarStyle->currentIndex()); });
+    RunHandler([this] {
+        Document_.ChangePillarStyle(Combo_PillarStyle->currentIndex());
+        ShowDocumentStatus();
+    });
 }
 
 void TMainForm::Memo_DescriptionChange() {
-    Handle([this] { Document_.Memo_DescriptionChange(); });
+    RunHandler([this] {
+        Document_.ChangeDescription(Memo_Description->toPlainText());
+        ShowDocumentStatus();
+    });
 }
 
 void TMainForm::MarkModified() {
     Document_.MarkModified();
+    ShowDocumentStatus();
 }
 
-std::optional<QString> TMainForm::ExecuteOpenDialog(const FileDialogSettings& settings) {
-    return RunFileDialog(this, "OpenDialog_Load", settings, FileDialogKind::Open);
+void TMainForm::ShowDocument() {
+    SelectItem(Combo_TerrainStyle, Document_.TerrainStyle());
+    SelectItem(Combo_PillarStyle, Document_.PillarStyle());
+    if (Memo_Description->toPlainText() != Document_.Description()) {
+        // The program's own change of the text, not the user's.
+        const QSignalBlocker blocker(Memo_Description);
+        Memo_Description->setPlainText(Document_.Description());
+    }
+    ShowDocumentStatus();
 }
 
-std::optional<QString> TMainForm::ExecuteSaveDialog(const FileDialogSettings& settings) {
-    return RunFileDialog(this, "SaveDialog_1", settings, FileDialogKind::Save);
+void TMainForm::ShowDocumentStatus() {
+    Label_FileName->SetCaption(FileNameText(Document_.Status()));
+    Label_FileStatus->SetCaption(FileStatusText(Document_.Status()));
 }
 
 void TMainForm::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), text,
                     QMessageBox::Ok, this);
     box.exec();
-}
-
-void TMainForm::SetFileNameText(const QString& text) {
-    Label_FileName->SetCaption(text);
-}
-
-void TMainForm::SetFileStatusText(const QString& text) {
-    Label_FileStatus->SetCaption(text);
-}
-
-QString TMainForm::DescriptionText() const {
-    return Memo_Description->toPlainText();
-}
-
-void TMainForm::SetDescriptionText(const QString& text) {
-    if (text != Memo_Description->toPlainText())
-        Memo_Description->setPlainText(text);
-}
-
-void TMainForm::ClearDescription() {
-    Memo_Description->clear();
-}
-
-void TMainForm::SelectTerrainStyle(int index) {
-    SelectItem(Combo_TerrainStyle, index);
-}
-
-void TMainForm::SelectPillarStyle(int index) {
-    SelectItem(Combo_PillarStyle, index);
 }
 
 } // namespace vorlath

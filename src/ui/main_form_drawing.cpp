@@ -48,29 +48,29 @@ void TMainForm::SelectCellType(CellType type) {
 }
 
 void TMainForm::LavaClick() {
-    Handle([this] { SelectCellType(Lava); });
+    RunHandler([this] { SelectCellType(Lava); });
 }
 void TMainForm::LavaPillarClick() {
-    Handle([this] { SelectCellType(LavaPillar); });
+    RunHandler([this] { SelectCellType(LavaPillar); });
 }
 void TMainForm::PlatformClick() {
-    Handle([this] { SelectCellType(Platform); });
+    RunHandler([this] { SelectCellType(Platform); });
 }
 void TMainForm::PlatformPillarClick() {
-    Handle([this] { SelectCellType(PlatformPillar); });
+    RunHandler([this] { SelectCellType(PlatformPillar); });
 }
 void TMainForm::ReviveClick() {
-    Handle([this] { SelectCellType(Revive); });
+    RunHandler([this] { SelectCellType(Revive); });
 }
 void TMainForm::IceClick() {
-    Handle([this] { SelectCellType(Ice); });
+    RunHandler([this] { SelectCellType(Ice); });
 }
 void TMainForm::SpecialClick() {
-    Handle([this] { SelectCellType(Special); });
+    RunHandler([this] { SelectCellType(Special); });
 }
 
 void TMainForm::Check_BordersClick() {
-    Handle([this] {
+    RunHandler([this] {
         // The check box flips itself; the flag follows every click, so the two agree.
         BordersOn = !BordersOn;
         MainImage->update(

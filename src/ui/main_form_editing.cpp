@@ -1,4 +1,5 @@
-// Mouse editing on the arena image, the brush size and the choice of tool.
+// Editing the arena: the mouse on the arena image, the brush size, the choice
+// of tool, Reset and Fill All.
 #include "ui/Vorlath_Code.h"
 
 #include "ui/arena_image.h"
@@ -19,7 +20,7 @@ PointerSettings TMainForm::CurrentPointerSettings() const {
 
 void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
                                    Qt::KeyboardModifiers modifiers) {
-    Handle([&] {
+    RunHandler([&] {
         MouseButton pressed;
         if (button == Qt::LeftButton)
             pressed = MouseButton::Left;
@@ -39,7 +40,7 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
 }
 
 void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
-    Handle([&] {
+    RunHandler([&] {
         const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
         const auto cell = PointerTools_.Move(Arena_, held, x, y, CurrentPointerSettings());
         Label_Pos->SetCaption(cell ? PosText(*cell) : QString(PosOutsideText));
@@ -47,19 +48,27 @@ void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
 }
 
 void TMainForm::Track_BrushSizeChange() {
-    Handle([this] {
+    RunHandler([this] {
         const int size = Track_BrushSize->value();
         Label_BrushSize->SetCaption(BrushSizeText(size));
         Brush_.ChangeSize(size);
     });
 }
 
+void TMainForm::Menu_ResetClick() {
+    RunHandler([this] { Arena_.FillArena(Lava); });
+}
+
+void TMainForm::Menu_FillClick() {
+    RunHandler([this] { Arena_.FillArena(SelectedType); });
+}
+
 void TMainForm::Radio_BrushClick() {
-    Handle([this] { Radio_Flood->setChecked(false); });
+    RunHandler([this] { Radio_Flood->setChecked(false); });
 }
 
 void TMainForm::Radio_FloodClick() {
-    Handle([this] { Radio_Brush->setChecked(false); });
+    RunHandler([this] { Radio_Brush->setChecked(false); });
 }
 
 } // namespace vorlath

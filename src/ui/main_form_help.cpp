@@ -6,7 +6,7 @@
 namespace vorlath {
 
 void TMainForm::Howtouse1Click() {
-    Handle([this] {
+    RunHandler([this] {
         // A new window for every use, gone when it closes.
         TFormAbout about(this);
         about.exec();

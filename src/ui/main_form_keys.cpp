@@ -39,17 +39,17 @@ void TMainForm::CreateKeys() {
 }
 
 void TMainForm::SelectTypeKey(CellType type) {
-    Handle([this, type] { SelectCellType(type); });
+    RunHandler([this, type] { SelectCellType(type); });
 }
 
 void TMainForm::BrushSizeKey(int step) {
     // The track keeps the size within 1 to 15 and runs Track_BrushSizeChange.
-    Handle([this, step] { Track_BrushSize->setValue(Track_BrushSize->value() + step); });
+    RunHandler([this, step] { Track_BrushSize->setValue(Track_BrushSize->value() + step); });
 }
 
 void TMainForm::ToolKey(EditTool tool) {
     // As a click on the tool's radio button.
-    Handle([this, tool] {
+    RunHandler([this, tool] {
         QRadioButton* chosen = tool == EditTool::Brush ? Radio_Brush : Radio_Flood;
         chosen->setChecked(true);
         if (tool == EditTool::Brush)

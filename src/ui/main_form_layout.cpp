@@ -5,6 +5,7 @@
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
 #include "ui/description_memo.h"
+#include "ui/editor_texts.h"
 #include "ui/form_controls.h"
 #include "ui/program_settings.h"
 
@@ -101,12 +102,12 @@ void TMainForm::CreateControls() {
     Combo_PillarStyle =
         MakeList(client, "Combo_PillarStyle", 88, {"Random", "1 Columns", "2 Rocks", "3 Trees"});
 
-    Label_BrushSize =
-        MakeLabel(client, "Label_BrushSize", "Brush size: 1", {688, 272}, FormFont(13, true));
+    Label_BrushSize = MakeLabel(client, "Label_BrushSize", BrushSizeText(MinBrushSize), {688, 272},
+                                FormFont(13, true));
     Track_BrushSize =
         Place(new QSlider(Qt::Horizontal, client), "Track_BrushSize", 688, 296, 177, 33);
-    Track_BrushSize->setRange(1, 15);
-    Track_BrushSize->setValue(1);
+    Track_BrushSize->setRange(MinBrushSize, MaxBrushSize);
+    Track_BrushSize->setValue(MinBrushSize);
     Track_BrushSize->setPageStep(1);
     Track_BrushSize->setSingleStep(1);
     Track_BrushSize->setTickInterval(1);
@@ -121,7 +122,7 @@ void TMainForm::CreateControls() {
                                  {816, 336}, FormFont(12), Green);
     Label_HowToClear = MakeLabel(client, "Label_HowToClear", "Right click/hold to use LAVA",
                                  {815, 352}, FormFont(12), ClearHintRed);
-    Label_Pos = MakeLabel(client, "Label_Pos", "Pos", {815, 368}, FormFont(11));
+    Label_Pos = MakeLabel(client, "Label_Pos", PosOutsideText, {815, 368}, FormFont(11));
 
     Label_Description =
         MakeLabel(client, "Label_Description", "Description:", {674, 409}, FormFont(13));
@@ -141,8 +142,8 @@ void TMainForm::CreateControls() {
     Label_FileName->setWordWrap(true);
     Label_FileName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_FileName->setFixedSize(283, 64);
-    Label_FileName->SetCaption(QStringLiteral("File: <new file>"));
-    Label_FileStatus = MakeLabel(Panel1, "Label_FileStatus", "Status: NEW", {94, 81}, FormFont(15));
+    Label_FileName->SetCaption(NewFileNameText);
+    Label_FileStatus = MakeLabel(Panel1, "Label_FileStatus", StatusNewText, {94, 81}, FormFont(15));
 
     Label_Status = MakeLabel(client, "Label_Status", "    ", {688, 616}, FormFont(11));
     Label2 =

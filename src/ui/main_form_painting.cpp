@@ -3,8 +3,8 @@
 #include "ui/Vorlath_Code.h"
 
 #include "arena/view/image_file.h"
-#include "document/document_status.h"
 #include "ui/arena_image.h"
+#include "ui/editor_texts.h"
 #include "ui/file_dialogs.h"
 
 #include <QAction>
@@ -40,14 +40,14 @@ void TMainForm::CreatePaintingCommands() {
 void TMainForm::Menu_MirrorClick() {
     // The painting tools read the check items at every event; only the axes
     // on screen follow here.
-    Handle([this] {
+    RunHandler([this] {
         MainImage->SetMirrorAxes(Menu_MirrorLeftRight->isChecked(),
                                  Menu_MirrorTopBottom->isChecked());
     });
 }
 
 void TMainForm::Menu_ExportImageClick() {
-    Handle([this] {
+    RunHandler([this] {
         FileDialogSettings settings;
         settings.Filter = ImageFileFilter;
         settings.InitialDir = ArenaFolder;
@@ -59,7 +59,7 @@ void TMainForm::Menu_ExportImageClick() {
 
 void TMainForm::ExportImage(const QString& path) {
     // The bitmap holds the cells only; the mirror axes are drawn on screen.
-    Handle([&] {
+    RunHandler([&] {
         if (!WritePngFile(MainImage->Bitmap(), path))
             ShowMessage(WriteFailedText + path);
     });

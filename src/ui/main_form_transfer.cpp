@@ -2,7 +2,7 @@
 // image hidden while the lines are typed.
 #include "ui/Vorlath_Code.h"
 
-#include "document/arena_code.h"
+#include "document/format/arena_code.h"
 #include "ui/arena_image.h"
 
 #include <QApplication>
@@ -61,11 +61,11 @@ bool TMainForm::RegisterHotKey() {
 }
 
 void TMainForm::HotKeyPressed() {
-    Handle([this] { Transfer_->HotKeyPressed(); });
+    RunHandler([this] { Transfer_->HotKeyPressed(); });
 }
 
 void TMainForm::Timer_MsgDelayTimer() {
-    Handle([this] { Transfer_->Timer_MsgDelayTimer(); });
+    RunHandler([this] { Transfer_->Timer_MsgDelayTimer(); });
 }
 
 void TMainForm::FormDestroy() {
@@ -74,9 +74,8 @@ void TMainForm::FormDestroy() {
 }
 
 TransferContent TMainForm::EncodeArena() {
-    ArenaRecord& record = Document_.Record();
-    vorlath::EncodeArena(Arena_, record.Code());
-    return {record.Code().first(CodeLength), record.TerrainStyle(), record.PillarStyle()};
+    vorlath::EncodeArena(Arena_, TransferCode_);
+    return {TransferCode_, Document_.TerrainStyle(), Document_.PillarStyle()};
 }
 
 void TMainForm::SetImageVisible(bool visible) {

@@ -33,7 +33,7 @@ TEST_F(SetCellTest, GivingACellItsOwnTypeChangesNothing) {
 TEST_F(SetCellTest, AChangeIsReportedWithItsOldAndNewTypeAndMarksTheDocument) {
     arena.SetCell(20, 21, Revive);
     EXPECT_EQ(hooks.changed, (std::vector<Change>{{20, 21, Lava, Revive}}));
-    EXPECT_EQ(hooks.fileStatus, "Status: MODIFIED");
+    EXPECT_TRUE(hooks.modified);
 }
 
 TEST_F(SetCellTest, CountsFollowEveryChangeIncrementally) {

@@ -1,4 +1,4 @@
-#include "document/arena_code.h"
+#include "document/format/arena_code.h"
 #include "support/arena_fixture.h"
 
 #include <random>

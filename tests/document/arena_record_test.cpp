@@ -1,4 +1,4 @@
-#include "document/arena_record.h"
+#include "document/format/arena_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
-#include "document/description_text.h"
-#include "support/document_fixture.h"
+#include "document/format/description_text.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 namespace vorlath::test {
@@ -19,7 +22,7 @@ struct Area {
 };
 
 TEST(DescriptionTextTest, StoresWindows1252WithCrLfAndReadsItBack) {
-    const QString text = QString::fromUtf8("Café – naïve\n€5 “Æ” ÿ\n\ntab\there");
+    const std::u16string text = u"Café – naïve\n€5 “Æ” ÿ\n\ntab\there";
     Area area;
     area.bytes.fill(0xAA); // what the area held before is overwritten to its end
     StoreDescription(text, area.View());
@@ -34,7 +37,7 @@ TEST(DescriptionTextTest, StoresWindows1252WithCrLfAndReadsItBack) {
 
 TEST(DescriptionTextTest, CharactersTheCodePageLacksBecomeOneQuestionMarkEach) {
     Area area;
-    StoreDescription(QString::fromUtf8("a日本😀b\u0100"), area.View());
+    StoreDescription(u"a日本😀b\u0100", area.View());
     EXPECT_EQ(area.Text(), (Bytes{'a', '?', '?', '?', 'b', '?'}));
 }
 
@@ -54,19 +57,21 @@ TEST(DescriptionTextTest, EveryByteButZeroAndALoneLineFeedSurvivesALoadAndAStore
     Area loneLineFeed;
     loneLineFeed.bytes[0] = 'a';
     loneLineFeed.bytes[1] = '\n';
-    EXPECT_EQ(LoadDescription(loneLineFeed.View()), "a\n");
+    EXPECT_EQ(LoadDescription(loneLineFeed.View()), u"a\n");
 }
 
 TEST(DescriptionTextTest, KeepsAtMost750BytesAndNeverHalfALineBreak) {
     struct Case {
-        QString text;
+        std::u16string text;
         std::size_t storedLength;
         std::uint8_t lastByte;
     };
     const Case cases[] = {
-        {QString(800, 'a'), 750, 'a'},          {QString(750, u'é'), 750, 0xE9},
-        {QString(748, 'a') + "\nb", 750, '\n'}, {QString(749, 'a') + "\nb", 749, 'a'},
-        {QString(749, 'a') + "b", 750, 'b'},
+        {std::u16string(800, u'a'), 750, 'a'},
+        {std::u16string(750, u'é'), 750, 0xE9},
+        {std::u16string(748, u'a') + u"\nb", 750, '\n'},
+        {std::u16string(749, u'a') + u"\nb", 749, 'a'},
+        {std::u16string(749, u'a') + u"b", 750, 'b'},
     };
     for (const Case& c : cases) {
         Area area;
@@ -80,9 +85,9 @@ TEST(DescriptionTextTest, KeepsAtMost750BytesAndNeverHalfALineBreak) {
 TEST(DescriptionTextTest, AnAreaWithoutAZeroByteGivesAll750Characters) {
     Area area;
     area.bytes.fill('z');
-    EXPECT_EQ(LoadDescription(area.View()), QString(750, 'z'));
+    EXPECT_EQ(LoadDescription(area.View()), std::u16string(750, u'z'));
     area.bytes[0] = 0;
-    EXPECT_EQ(LoadDescription(area.View()), QString());
+    EXPECT_EQ(LoadDescription(area.View()), std::u16string());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "document/arena_code.h"
+#include "document/format/arena_code.h"
 #include "support/document_fixture.h"
+#include "support/recording_hooks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,10 +26,8 @@ class DocumentFileTest : public DocumentFixture {
         record.SetFormatVersion(7);
         record.SetTerrainStyle(7);
         record.SetPillarStyle(3);
-        FakeWindow scratchWindow;
-        Arena scratch(scratchWindow);
-        Document scratchDocument(scratch, scratchWindow);
-        scratchWindow.document = &scratchDocument;
+        RecordingHooks scratchHooks;
+        Arena scratch(scratchHooks);
         for (int column = 0; column < GridSize; ++column)
             for (int row = 0; row < GridSize; ++row)
                 scratch.SetCell(column, row,
@@ -51,56 +50,46 @@ class DocumentFileTest : public DocumentFixture {
     struct Snapshot {
         ArenaRecord::Bytes record;
         ArenaGrid grid;
-        QString path;
-        bool hasPath;
-        bool modified;
-        QString fileName, fileStatus, memo;
-        int terrainItem, pillarItem;
+        DocumentStatus status;
+        QString description;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const {
-        return {document.Record().Raw(),    arena.Grid(),
-                document.Status().Path,     document.Status().HasPath,
-                document.Status().Modified, window.fileName,
-                window.fileStatus,          window.memo,
-                window.terrainItem,         window.pillarItem};
+        return {document.Record().Raw(), arena.Grid(), document.Status(), document.Description()};
     }
 };
 
 TEST_F(DocumentFileTest, SaveRightAfterStartUpWritesTheFreshRecord) {
     const QString path = PathOf("fresh.vrl");
-    document.SaveArena(path);
+    EXPECT_TRUE(document.SaveArena(path));
     const QByteArray bytes = ReadFile(path);
     ASSERT_EQ(bytes.size(), static_cast<qsizetype>(RecordSize));
     QByteArray expected(RecordSize, '\0');
     expected[0] = 3;
     expected.replace(12, CodeLength, QByteArray(CodeLength, ' '));
     EXPECT_EQ(bytes, expected);
-    EXPECT_EQ(window.fileName, "File: " + path);
-    EXPECT_EQ(window.fileStatus, "Status: SAVED");
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(document.Status(), (DocumentStatus{path, true, false}));
 }
 
 TEST_F(DocumentFileTest, LoadThenSaveWritesTheFileBackByteForByte) {
     const QByteArray original = OddFile();
     WriteFile(PathOf("odd.vrl"), original);
-    document.LoadArena(PathOf("odd.vrl"));
-    ASSERT_TRUE(window.messages.empty());
-    EXPECT_EQ(window.terrainItem, -1); // style 7: no item of the list
-    EXPECT_EQ(window.pillarItem, 3);
-    EXPECT_EQ(window.memo.size(), 750 - 15); // 15 CR LF pairs become "\n"
-    EXPECT_EQ(window.fileStatus, "Status: SAVED");
+    ASSERT_TRUE(document.LoadArena(PathOf("odd.vrl")));
+    EXPECT_EQ(document.TerrainStyle(), 7); // no item of the list, kept all the same
+    EXPECT_EQ(document.PillarStyle(), 3);
+    EXPECT_EQ(document.Description().size(), 750 - 15); // 15 CR LF pairs become "\n"
+    EXPECT_EQ(document.Status(), (DocumentStatus{PathOf("odd.vrl"), true, false}));
 
     document.SaveArena(PathOf("copy.vrl"));
     EXPECT_EQ(ReadFile(PathOf("copy.vrl")), original);
-    document.Menu_SaveClick();
+    document.SaveArena(PathOf("odd.vrl"));
     EXPECT_EQ(ReadFile(PathOf("odd.vrl")), original);
 }
 
 TEST_F(DocumentFileTest, SaveWritesTheGridStylesAndMemo) {
     arena.SetCell(1, 0, Revive);
-    document.Combo_PillarStyleChange(2);
-    window.memo = QString::fromUtf8("Über\nall");
+    document.ChangePillarStyle(2);
+    document.ChangeDescription(QString::fromUtf8("Über\nall"));
     document.SaveArena(PathOf("a.vrl"));
     const QByteArray bytes = ReadFile(PathOf("a.vrl"));
     ASSERT_EQ(bytes.size(), static_cast<qsizetype>(RecordSize));
@@ -115,8 +104,7 @@ TEST_F(DocumentFileTest, ALongerFileIsReadUpToTheEndOfTheRecord) {
     QByteArray file = OddFile();
     file.append(QByteArray(5000, 'x'));
     WriteFile(PathOf("long.vrl"), file);
-    document.LoadArena(PathOf("long.vrl"));
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(document.LoadArena(PathOf("long.vrl")));
     EXPECT_EQ(document.Record().Raw()[0], 7);
     document.SaveArena(PathOf("back.vrl"));
     EXPECT_EQ(ReadFile(PathOf("back.vrl")), file.left(RecordSize));
@@ -135,19 +123,15 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadOrAreShortAreRefusedWithNothingCha
     ASSERT_EQ(mkfifo(PathOf("fifo.vrl").toLocal8Bit().constData(), 0600), 0);
 
     const Snapshot before = Take();
-    const int changedBefore = window.changedCells;
+    const int changedBefore = hooks.changedCells;
     for (const char* name : {"empty.vrl", "one.vrl", "hundred.vrl", "almost.vrl", "missing.vrl",
                              "folder.vrl", "fifo.vrl"}) {
-        window.messages.clear();
-        document.LoadArena(PathOf(name));
-        EXPECT_EQ(window.messages, std::vector<QString>{"Failed to read file: " + PathOf(name)});
+        EXPECT_FALSE(document.LoadArena(PathOf(name))) << name;
         EXPECT_TRUE(Take() == before) << name;
     }
-    window.messages.clear();
-    document.LoadArena("/dev/zero");
-    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to read file: /dev/zero"});
+    EXPECT_FALSE(document.LoadArena("/dev/zero"));
     EXPECT_TRUE(Take() == before);
-    EXPECT_EQ(window.changedCells, changedBefore);
+    EXPECT_EQ(hooks.changedCells, changedBefore);
 }
 
 TEST_F(DocumentFileTest, SavesThatCannotOpenTheirFileChangeNothing) {
@@ -159,9 +143,7 @@ TEST_F(DocumentFileTest, SavesThatCannotOpenTheirFileChangeNothing) {
 
     for (const QString& path : {PathOf("plain/arena.vrl"), PathOf("missing/arena.vrl"),
                                 PathOf("folder.vrl"), QString("/proc/version")}) {
-        window.messages.clear();
-        document.SaveArena(path);
-        EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + path});
+        EXPECT_FALSE(document.SaveArena(path)) << path.toStdString();
         EXPECT_TRUE(Take() == before) << path.toStdString();
     }
     EXPECT_TRUE(QFileInfo(PathOf("folder.vrl")).isDir());
@@ -174,7 +156,7 @@ TEST_F(DocumentFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     WriteFile(path, old);
     document.LoadArena(path);
     arena.SetCell(0, 0, Special);
-    window.memo = "changed";
+    document.ChangeDescription("changed");
     const Snapshot before = Take();
 
     // Writes beyond 1000 bytes fail with EFBIG, also for root.
@@ -184,18 +166,18 @@ TEST_F(DocumentFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    document.SaveArena(path);
+    const bool written = document.SaveArena(path);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + path});
+    EXPECT_FALSE(written);
     EXPECT_TRUE(Take() == before);
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"old.vrl"}); // no temporary file left behind
 
-    document.SaveArena(path);
-    EXPECT_EQ(window.fileStatus, "Status: SAVED");
+    EXPECT_TRUE(document.SaveArena(path));
+    EXPECT_FALSE(document.Status().Modified);
     EXPECT_NE(ReadFile(path), old);
 }
 
@@ -206,11 +188,11 @@ TEST_F(DocumentFileTest, AReadOnlyFolderRefusesTheSaveWhenPermissionsApply) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
     WriteFile(sub + "/old.vrl", OddFile());
     ASSERT_EQ(chmod(sub.toLocal8Bit().constData(), 0555), 0);
-    document.SaveArena(sub + "/old.vrl");
+    const bool written = document.SaveArena(sub + "/old.vrl");
     chmod(sub.toLocal8Bit().constData(), 0755);
-    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + sub + "/old.vrl"});
+    EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(sub + "/old.vrl"), OddFile());
-    EXPECT_EQ(window.fileStatus, "Status: NEW");
+    EXPECT_FALSE(document.Status().HasPath);
 }
 
 } // namespace

@@ -5,161 +5,72 @@
 namespace vorlath::test {
 namespace {
 
-class DocumentStatusTest : public DocumentFixture {
-  protected:
-    void ExpectState(bool hasPath, bool modified, const QString& fileName,
-                     const QString& fileStatus, const char* step) {
-        EXPECT_EQ(document.Status().HasPath, hasPath) << step;
-        EXPECT_EQ(document.Status().Modified, modified) << step;
-        EXPECT_EQ(window.fileName, fileName) << step;
-        EXPECT_EQ(window.fileStatus, fileStatus) << step;
-        EXPECT_EQ(document.Status().Path, hasPath ? fileName.mid(6) : QString()) << step;
-    }
-};
+class DocumentStatusTest : public DocumentFixture {};
 
 TEST_F(DocumentStatusTest, StartingBecomesNewAtStartUp) {
-    FakeWindow freshWindow;
-    Arena freshArena(freshWindow);
-    Document fresh(freshArena, freshWindow);
-    freshWindow.document = &fresh;
-    EXPECT_FALSE(fresh.Status().HasPath);
-    EXPECT_FALSE(fresh.Status().Modified);
+    DocumentHooks freshHooks;
+    Arena freshArena(freshHooks);
+    Document fresh(freshArena);
+    freshHooks.document = &fresh;
+    EXPECT_EQ(fresh.Status(), DocumentStatus{});
     EXPECT_EQ(fresh.Record().FormatVersion(), 3);
 
-    fresh.Menu_NewClick();
-    EXPECT_TRUE(fresh.Status().Modified);
-    EXPECT_EQ(freshWindow.fileName, "File: <new file>");
-    EXPECT_EQ(freshWindow.fileStatus, "Status: NEW");
+    fresh.New();
+    EXPECT_EQ(fresh.Status(), (DocumentStatus{QString(), false, true}));
     EXPECT_EQ(freshArena.Counts()[Lava], CellTotal);
 }
 
 TEST_F(DocumentStatusTest, FollowsTheStateTable) {
     const QString a = PathOf("a.vrl");
     const QString b = PathOf("b.vrl");
-    const QString newName = "File: <new file>";
     struct Step {
         const char* name;
         std::function<void()> action;
-        bool hasPath, modified;
-        QString fileName, fileStatus;
+        DocumentStatus after;
     };
+    const DocumentStatus newDocument{QString(), false, true};
     const std::vector<Step> steps = {
-        {"paint a new document", [&] { arena.SetCell(1, 1, Revive); }, false, true, newName,
-         "Status: NEW"},
-        {"style on a new document", [&] { document.Combo_TerrainStyleChange(2); }, false, true,
-         newName, "Status: NEW"},
-        {"type on a new document", [&] { window.SetDescriptionText("x"); }, false, true, newName,
-         "Status: NEW"},
-        {"save as",
-         [&] {
-             window.dialogAnswer = a;
-             document.SaveAsAction();
-         },
-         true, false, "File: " + a, "Status: SAVED"},
-        {"paint with the same type", [&] { arena.SetCell(1, 1, Revive); }, true, false,
-         "File: " + a, "Status: SAVED"},
-        {"paint", [&] { arena.SetCell(2, 2, Ice); }, true, true, "File: " + a, "Status: MODIFIED"},
-        {"save", [&] { document.Menu_SaveClick(); }, true, false, "File: " + a, "Status: SAVED"},
-        {"pillar style", [&] { document.Combo_PillarStyleChange(1); }, true, true, "File: " + a,
-         "Status: MODIFIED"},
-        {"cancelled save as",
-         [&] {
-             window.dialogAnswer.reset();
-             document.SaveAsAction();
-         },
-         true, true, "File: " + a, "Status: MODIFIED"},
-        {"save as another",
-         [&] {
-             window.dialogAnswer = b;
-             document.SaveAsAction();
-         },
-         true, false, "File: " + b, "Status: SAVED"},
-        {"memo", [&] { document.Memo_DescriptionChange(); }, true, true, "File: " + b,
-         "Status: MODIFIED"},
-        {"load",
-         [&] {
-             window.dialogAnswer = a;
-             document.LoadAction();
-         },
-         true, false, "File: " + a, "Status: SAVED"},
-        {"failed load", [&] { document.LoadArena(PathOf("none.vrl")); }, true, false, "File: " + a,
-         "Status: SAVED"},
-        {"failed save", [&] { document.SaveArena(PathOf("none/x.vrl")); }, true, false,
-         "File: " + a, "Status: SAVED"},
-        {"cancelled load",
-         [&] {
-             window.dialogAnswer.reset();
-             document.LoadAction();
-         },
-         true, false, "File: " + a, "Status: SAVED"},
-        {"new", [&] { document.Menu_NewClick(); }, false, true, newName, "Status: NEW"},
-        {"new again", [&] { document.Menu_NewClick(); }, false, true, newName, "Status: NEW"},
+        {"paint a new document", [&] { arena.SetCell(1, 1, Revive); }, newDocument},
+        {"style on a new document", [&] { document.ChangeTerrainStyle(2); }, newDocument},
+        {"type on a new document", [&] { document.ChangeDescription("x"); }, newDocument},
+        {"save", [&] { document.SaveArena(a); }, {a, true, false}},
+        {"paint with the same type", [&] { arena.SetCell(1, 1, Revive); }, {a, true, false}},
+        {"paint", [&] { arena.SetCell(2, 2, Ice); }, {a, true, true}},
+        {"save again", [&] { document.SaveArena(a); }, {a, true, false}},
+        {"pillar style", [&] { document.ChangePillarStyle(1); }, {a, true, true}},
+        {"save as another", [&] { document.SaveArena(b); }, {b, true, false}},
+        {"memo", [&] { document.ChangeDescription("y"); }, {b, true, true}},
+        {"load", [&] { document.LoadArena(a); }, {a, true, false}},
+        {"failed load", [&] { document.LoadArena(PathOf("none.vrl")); }, {a, true, false}},
+        {"failed save", [&] { document.SaveArena(PathOf("none/x.vrl")); }, {a, true, false}},
+        {"new", [&] { document.New(); }, newDocument},
+        {"new again", [&] { document.New(); }, newDocument},
     };
     for (const Step& step : steps) {
         step.action();
-        ExpectState(step.hasPath, step.modified, step.fileName, step.fileStatus, step.name);
+        EXPECT_EQ(document.Status(), step.after) << step.name;
     }
 }
 
-TEST_F(DocumentStatusTest, LoadEndsSavedThoughDecodingAndTheMemoCountAsChanges) {
+TEST_F(DocumentStatusTest, LoadEndsSavedThoughDecodingCountsAsChanges) {
     arena.SetCell(4, 4, Special);
-    window.memo = "described";
+    document.ChangeDescription("described");
     document.SaveArena(PathOf("a.vrl"));
-    document.Menu_NewClick();
-    // Decoding changes cells and the memo changes, each running the modified rule.
-    document.LoadArena(PathOf("a.vrl"));
-    EXPECT_EQ(window.memo, "described");
+    document.New();
+    // Decoding changes cells, each running the modified rule.
+    EXPECT_TRUE(document.LoadArena(PathOf("a.vrl")));
+    EXPECT_EQ(document.Description(), "described");
     EXPECT_EQ(arena.Cell(4, 4), Special);
-    ExpectState(true, false, "File: " + PathOf("a.vrl"), "Status: SAVED", "load");
+    EXPECT_EQ(document.Status(), (DocumentStatus{PathOf("a.vrl"), true, false}));
 }
 
-TEST_F(DocumentStatusTest, SaveAsksForANameOnlyWhenTheDocumentHasNoFile) {
-    window.dialogAnswer.reset();
-    document.Menu_SaveClick();
-    ASSERT_EQ(window.saveDialogs.size(), 1u);
-    ExpectState(false, true, "File: <new file>", "Status: NEW", "cancelled");
-
-    window.dialogAnswer = PathOf("named");
-    document.Menu_SaveClick();
-    EXPECT_EQ(window.saveDialogs.size(), 2u);
-    EXPECT_EQ(document.Status().Path, PathOf("named.vrl"));
-    EXPECT_EQ(ReadFile(PathOf("named.vrl")).size(), 2964);
-
-    arena.SetCell(0, 0, Ice);
-    document.Menu_SaveClick();
-    EXPECT_EQ(window.saveDialogs.size(), 2u);
-    EXPECT_EQ(static_cast<std::uint8_t>(ReadFile(PathOf("named.vrl"))[12]), 32 + 50);
-}
-
-TEST_F(DocumentStatusTest, DialogsAreSetUpAsTheCommandsNeed) {
-    window.dialogAnswer.reset();
-    document.LoadAction();
-    document.SaveAsAction();
-    ASSERT_EQ(window.openDialogs.size(), 1u);
-    ASSERT_EQ(window.saveDialogs.size(), 1u);
-    const FileDialogSettings& load = window.openDialogs[0];
-    EXPECT_EQ(load.Filter, "Custom Arena (*.vrl)");
-    EXPECT_EQ(load.FilterIndex, 2);
-    EXPECT_EQ(load.InitialDir, "arenas");
-    EXPECT_TRUE(load.FileMustExist);
-    EXPECT_FALSE(load.PromptOverwrite);
-    const FileDialogSettings& save = window.saveDialogs[0];
-    EXPECT_EQ(save.Filter, "Custom Arena (*.vrl)");
-    EXPECT_EQ(save.FilterIndex, 0);
-    EXPECT_EQ(save.InitialDir, "arenas");
-    EXPECT_FALSE(save.FileMustExist);
-    EXPECT_FALSE(save.PromptOverwrite);
-}
-
-TEST_F(DocumentStatusTest, SaveAsReplacesAnExistingFileWithoutAQuestion) {
+TEST_F(DocumentStatusTest, SaveReplacesAnExistingFileWithoutAQuestion) {
     WriteFile(PathOf("there.vrl"), "old content");
-    window.dialogAnswer = PathOf("there.vrl");
-    document.SaveAsAction();
-    EXPECT_TRUE(window.messages.empty());
+    EXPECT_TRUE(document.SaveArena(PathOf("there.vrl")));
     EXPECT_EQ(ReadFile(PathOf("there.vrl")).size(), 2964);
 }
 
-TEST_F(DocumentStatusTest, NewResetsStylesAndMemoButKeepsTheRestOfTheRecord) {
+TEST_F(DocumentStatusTest, NewResetsStylesAndDescriptionButKeepsTheRestOfTheRecord) {
     ArenaRecord::Bytes file = document.Record().Raw();
     file[0] = 9;
     file[4] = 5;
@@ -170,15 +81,13 @@ TEST_F(DocumentStatusTest, NewResetsStylesAndMemoButKeepsTheRestOfTheRecord) {
     for (std::size_t i = 0; i < 2113; ++i)
         file[12 + i] = 'D'; // PlatformPillar and Special
     document.LoadArenaFromBytes(file, "mem.vrl");
-    EXPECT_EQ(window.terrainItem, 5);
-    EXPECT_EQ(window.memo, "d");
+    EXPECT_EQ(document.TerrainStyle(), 5);
+    EXPECT_EQ(document.Description(), "d");
 
-    document.Menu_NewClick();
-    EXPECT_EQ(window.terrainItem, 0);
-    EXPECT_EQ(window.pillarItem, 0);
-    EXPECT_EQ(window.memo, "");
-    EXPECT_EQ(document.Record().TerrainStyle(), 0);
-    EXPECT_EQ(document.Record().PillarStyle(), 0);
+    document.New();
+    EXPECT_EQ(document.TerrainStyle(), 0);
+    EXPECT_EQ(document.PillarStyle(), 0);
+    EXPECT_EQ(document.Description(), "");
     EXPECT_EQ(arena.Counts()[Lava], CellTotal);
     ArenaRecord::Bytes kept = file;
     kept[4] = 0;

@@ -1,7 +1,7 @@
 // Saving and loading when the file system works against the editor: a
 // read-only folder, a full disk, files of awkward sizes, a file that is gone
 // by the time it is read. A user must never lose an arena that was saved.
-#include "document/arena_code.h"
+#include "document/format/arena_code.h"
 #include "support/document_fixture.h"
 
 #include <QDir>
@@ -45,19 +45,14 @@ class FileFaultDrills : public DocumentFixture {
     // save must leave as it was.
     struct State {
         ArenaRecord::Bytes record;
-        QString path;
-        bool modified;
-        QString fileName, fileStatus;
+        DocumentStatus status;
         bool operator==(const State&) const = default;
     };
-    State Take() const {
-        return {document.Record().Raw(), document.Status().Path, document.Status().Modified,
-                window.fileName, window.fileStatus};
-    }
+    State Take() const { return {document.Record().Raw(), document.Status()}; }
 
-    void ExpectFailedSaveKeptEverything(const QString& path, const QByteArray& old,
+    void ExpectFailedSaveKeptEverything(bool written, const QString& path, const QByteArray& old,
                                         const State& before) {
-        EXPECT_EQ(window.messages, std::vector<QString>{"Failed to write file: " + path});
+        EXPECT_FALSE(written);
         EXPECT_EQ(ReadFile(path), old) << "the old file must stay byte for byte";
         EXPECT_TRUE(Take() == before);
         EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
@@ -78,10 +73,9 @@ TEST_F(FileFaultDrills, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
     RemountReadOnly();
     arena.SetCell(4, 4, Revive);
     const State before = Take();
-    window.messages.clear();
 
-    document.SaveArena(path);
-    ExpectFailedSaveKeptEverything(path, old, before);
+    const bool written = document.SaveArena(path);
+    ExpectFailedSaveKeptEverything(written, path, old, before);
 }
 
 TEST_F(FileFaultDrills, SaveOntoAFullDiskKeepsTheOldFile) {
@@ -100,14 +94,13 @@ TEST_F(FileFaultDrills, SaveOntoAFullDiskKeepsTheOldFile) {
     }
     arena.SetCell(4, 4, Special);
     const State before = Take();
-    window.messages.clear();
 
-    document.SaveArena(path);
+    const bool written = document.SaveArena(path);
     ASSERT_TRUE(QFile::remove(mountPoint + "/filler"));
-    ExpectFailedSaveKeptEverything(path, old, before);
+    ExpectFailedSaveKeptEverything(written, path, old, before);
 
-    document.SaveArena(path);
-    EXPECT_EQ(window.fileStatus, "Status: SAVED") << "with room again the same save works";
+    EXPECT_TRUE(document.SaveArena(path)) << "with room again the same save works";
+    EXPECT_FALSE(document.Status().Modified);
 }
 
 TEST_F(FileFaultDrills, FilesOfAWholeRecordOrMoreLoadAndShorterOnesAreRefused) {
@@ -135,20 +128,16 @@ TEST_F(FileFaultDrills, FilesOfAWholeRecordOrMoreLoadAndShorterOnesAreRefused) {
         if (c.size > bytes.size())
             bytes.append(QByteArray(c.size - bytes.size(), '\xAB'));
         WriteFile(PathOf(c.name), bytes);
-        document.Menu_NewClick();
-        window.messages.clear();
+        document.New();
 
-        document.LoadArena(PathOf(c.name));
+        EXPECT_EQ(document.LoadArena(PathOf(c.name)), c.loads) << c.name;
         if (c.loads) {
-            EXPECT_TRUE(window.messages.empty()) << c.name;
             EXPECT_EQ(arena.Cell(10, 10), Revive) << c.name;
-            EXPECT_EQ(window.terrainItem, 2) << c.name;
-            EXPECT_EQ(window.fileStatus, "Status: SAVED") << c.name;
+            EXPECT_EQ(document.TerrainStyle(), 2) << c.name;
+            EXPECT_EQ(document.Status(), (DocumentStatus{PathOf(c.name), true, false})) << c.name;
         } else {
-            EXPECT_EQ(window.messages,
-                      std::vector<QString>{"Failed to read file: " + PathOf(c.name)});
             EXPECT_EQ(arena.Cell(10, 10), Lava) << c.name;
-            EXPECT_EQ(window.fileStatus, "Status: NEW") << c.name;
+            EXPECT_FALSE(document.Status().HasPath) << c.name;
         }
     }
 }
@@ -157,13 +146,10 @@ TEST_F(FileFaultDrills, AFileGoneBetweenTheDialogAndTheReadIsRefused) {
     const QString path = PathOf("gone.vrl");
     document.SaveArena(path);
     arena.SetCell(1, 1, Ice);
-    window.dialogAnswer = path;       // chosen in the dialog ...
-    ASSERT_TRUE(QFile::remove(path)); // ... and removed before it is read
+    ASSERT_TRUE(QFile::remove(path)); // chosen in the dialog, then removed before it is read
     const State before = Take();
-    window.messages.clear();
 
-    document.LoadAction();
-    EXPECT_EQ(window.messages, std::vector<QString>{"Failed to read file: " + path});
+    EXPECT_FALSE(document.LoadArena(path));
     EXPECT_TRUE(Take() == before);
     EXPECT_EQ(arena.Cell(1, 1), Ice);
 }

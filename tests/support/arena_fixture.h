@@ -17,7 +17,6 @@ class ArenaFixture : public ::testing::Test {
         arena.FillArena(Lava);
         hooks.Clear();
         hooks.modified = false;
-        hooks.fileStatus = "Status: SAVED";
     }
 
     // Counts the grid from scratch, to check the incremental counts against.

@@ -2,7 +2,7 @@
 
 #include "arena/arena.h"
 #include "document/document.h"
-#include "support/fake_document_window.h"
+#include "support/document_hooks.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -28,8 +28,8 @@ namespace vorlath::test {
 class DocumentFixture : public ::testing::Test {
   protected:
     DocumentFixture() {
-        window.document = &document;
-        document.Menu_NewClick();
+        hooks.document = &document;
+        document.New();
     }
 
     QString PathOf(const QString& name) const { return folder.filePath(name); }
@@ -45,9 +45,9 @@ class DocumentFixture : public ::testing::Test {
     }
 
     QTemporaryDir folder;
-    FakeWindow window;
-    Arena arena{window};
-    Document document{arena, window};
+    DocumentHooks hooks;
+    Arena arena{hooks};
+    Document document{arena};
 };
 
 } // namespace vorlath::test

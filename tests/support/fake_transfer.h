@@ -1,8 +1,8 @@
 #pragma once
 
 #include "arena/arena.h"
-#include "document/arena_code.h"
-#include "document/arena_record.h"
+#include "document/format/arena_code.h"
+#include "document/format/arena_record.h"
 #include "gamelink/chat_transfer.h"
 #include "support/recording_hooks.h"
 

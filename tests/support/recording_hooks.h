@@ -3,23 +3,17 @@
 #include "arena/arena.h"
 #include "arena/pointer_mapping.h"
 
-#include <string>
 #include <vector>
 
 namespace vorlath::test {
 
-// Keeps what the arena reports: the cells each operation changed, and the
-// modified rule applied the way the document applies it.
+// Keeps what the arena reports: the cells each operation changed, and whether
+// any change ran the document's modified rule.
 class RecordingHooks : public ArenaHooks {
   public:
     using Change = ChangeSet::CellChange;
 
-    void MarkModified() override {
-        if (!modified) {
-            modified = true;
-            fileStatus = "Status: MODIFIED";
-        }
-    }
+    void MarkModified() override { modified = true; }
     void ArenaChanged(const ChangeSet& changes) override {
         ++reports;
         changes.ForEachInRowOrder([this](const Change& change) { changed.push_back(change); });
@@ -40,7 +34,6 @@ class RecordingHooks : public ArenaHooks {
     std::vector<Change> changed;
     int reports = 0;
     bool modified = false;
-    std::string fileStatus = "Status: NEW";
 };
 
 } // namespace vorlath::test

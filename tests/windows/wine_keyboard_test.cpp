@@ -1,6 +1,7 @@
 // The Windows hot key and keystroke injection under Wine, driving the
 // transfer's step machine: the script that runs this program presses F2
 // through XTest whenever the program asks for it on its standard output.
+#include "document/format/arena_code.h"
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
 #include "gamelink/platform/windows/send_input_injector.h"
@@ -51,8 +52,6 @@ std::string PrintableAscii() {
 // It notes when a transfer ends.
 class TestWindow final : public TransferWindow {
   public:
-    static constexpr int CodeLength = 2113;
-
     TestWindow() {
         for (int i = 0; i < CodeLength; ++i)
             Code[i] = static_cast<std::uint8_t>(32 + 10 * (i % 7) + (i / 7) % 7);
@@ -65,7 +64,7 @@ class TestWindow final : public TransferWindow {
     }
     void ShowKeystrokesNotSent() override { ++KeystrokesNotSentShown; }
 
-    std::array<std::uint8_t, CodeLength> Code{};
+    ArenaCodeBuffer Code{};
     double EndedAtMs = 0;
     int KeystrokesNotSentShown = 0;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "arena/arena.h"
-#include "document/arena_record.h"
+#include "document/format/arena_record.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
 
 namespace vorlath {
 
@@ -28,12 +32,16 @@ CellType ReadCellAtCursor(const Arena& arena, CodeCursor& cursor);
 // when SetCell ignores the value. Past the grid the value is dropped.
 void SetCellAtCursor(Arena& arena, CodeCursor& cursor, int value);
 
-// Overwrites characters 0 to 2112 of code from the grid; the rest of the area is untouched.
-void EncodeArena(const Arena& arena, CodeArea code);
+// The code alone, for whoever needs it apart from a record.
+using ArenaCodeBuffer = std::array<std::uint8_t, CodeLength>;
+
+// Overwrites characters 0 to 2112 of code (at least that long) from the grid;
+// anything after them is untouched.
+void EncodeArena(const Arena& arena, std::span<std::uint8_t> code);
 
 // Sets the grid from characters 0 to 2112 of code, cell by cell through
 // SetCell, as one operation.
 // Digits that are no terrain type leave their cells as they are.
-void DecodeArena(Arena& arena, ConstCodeArea code);
+void DecodeArena(Arena& arena, std::span<const std::uint8_t> code);
 
 } // namespace vorlath

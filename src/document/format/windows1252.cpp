@@ -1,4 +1,4 @@
-#include "document/windows1252.h"
+#include "document/format/windows1252.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "document/description_text.h"
+#include "document/format/description_text.h"
 
-#include "document/windows1252.h"
+#include "document/format/windows1252.h"
 
 #include <algorithm>
 
@@ -9,12 +9,19 @@ namespace vorlath {
 namespace {
 constexpr std::uint8_t CarriageReturn = '\r';
 constexpr std::uint8_t LineFeed = '\n';
+
+constexpr bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+constexpr bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit < 0xE000;
+}
 } // namespace
 
-void StoreDescription(QStringView text, DescriptionArea area) {
+void StoreDescription(std::u16string_view text, DescriptionArea area) {
     std::size_t length = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
         if (unit == u'\n') {
             if (area.size() - length < 2)
                 break;
@@ -25,24 +32,24 @@ void StoreDescription(QStringView text, DescriptionArea area) {
         if (length == area.size())
             break;
         char32_t character = unit;
-        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            character = QChar::surrogateToUcs4(unit, text[++i].unicode());
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            character = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[++i] - 0xDC00);
         area[length++] = ToWindows1252(character);
     }
-    std::fill(area.begin() + length, area.end(), std::uint8_t{0});
+    std::fill(area.begin() + static_cast<std::ptrdiff_t>(length), area.end(), std::uint8_t{0});
 }
 
-QString LoadDescription(ConstDescriptionArea area) {
+std::u16string LoadDescription(ConstDescriptionArea area) {
     const auto end = std::find(area.begin(), area.end(), std::uint8_t{0});
-    QString text;
-    text.reserve(end - area.begin());
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(end - area.begin()));
     for (auto it = area.begin(); it != end; ++it) {
         if (*it == CarriageReturn && it + 1 != end && *(it + 1) == LineFeed) {
             text += u'\n';
             ++it;
         } else {
             // Every character of the code page lies in the Basic Multilingual Plane.
-            text += QChar(static_cast<char16_t>(FromWindows1252(*it)));
+            text += static_cast<char16_t>(FromWindows1252(*it));
         }
     }
     return text;

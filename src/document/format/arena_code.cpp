@@ -1,4 +1,6 @@
-#include "document/arena_code.h"
+#include "document/format/arena_code.h"
+
+#include <cassert>
 
 namespace vorlath {
 
@@ -35,7 +37,8 @@ void SetCellAtCursor(Arena& arena, CodeCursor& cursor, int value) {
     cursor.Advance();
 }
 
-void EncodeArena(const Arena& arena, CodeArea code) {
+void EncodeArena(const Arena& arena, std::span<std::uint8_t> code) {
+    assert(code.size() >= CodeLength);
     CodeCursor cursor;
     for (int i = 0; i < CodeLength; ++i) {
         const int first = ReadCellAtCursor(arena, cursor);
@@ -44,7 +47,8 @@ void EncodeArena(const Arena& arena, CodeArea code) {
     }
 }
 
-void DecodeArena(Arena& arena, ConstCodeArea code) {
+void DecodeArena(Arena& arena, std::span<const std::uint8_t> code) {
+    assert(code.size() >= CodeLength);
     arena.Operation([&] {
         CodeCursor cursor;
         for (int i = 0; i < CodeLength; ++i) {

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "document/arena_record.h"
+#include "document/format/arena_record.h"
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 namespace vorlath {
 
-// The description as the memo holds it (Unicode, "\n" line breaks) and as the
+// The description as the memo holds it (UTF-16, "\n" line breaks) and as the
 // record holds it (Windows-1252, CR LF line breaks, zero bytes after the text).
 
 // Fills the whole area: the text converted, at most 750 bytes, then zero bytes.
 // A full area has no terminating zero. Each "\n" becomes CR LF; a line break
 // that no longer fits as a whole pair is left out with what follows. A
 // character the code page lacks is stored as '?'.
-void StoreDescription(QStringView text, DescriptionArea area);
+void StoreDescription(std::u16string_view text, DescriptionArea area);
 
 // The text up to the first zero byte, or all 750 bytes when there is none. CR
 // LF and a lone LF become "\n"; any other CR is kept, so that what a file holds
 // is stored back unchanged, but for a lone LF, which comes back as CR LF.
-QString LoadDescription(ConstDescriptionArea area);
+std::u16string LoadDescription(ConstDescriptionArea area);
 
 } // namespace vorlath
