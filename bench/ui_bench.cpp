@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -64,9 +65,11 @@ std::unique_ptr<TMainForm> ShownForm() {
 // Each iteration also times one bitmap fill right before, so that a busy
 // machine slows both alike; the figures are medians over the iterations of
 // the command's time as a multiple of that fill, with and without the repaint,
-// and the repaints of the arena per command.
+// and the repaints of the arena per command. prepare, when given, runs untimed
+// before each iteration, its repaint included.
 void MeasureCommand(benchmark::State& state, TMainForm& form,
-                    const std::function<void(int)>& command) {
+                    const std::function<void(int)>& command,
+                    const std::function<void(int)>& prepare = {}) {
     BitmapFill fill;
     std::vector<double> withRepaint;
     std::vector<double> commandOnly;
@@ -75,6 +78,10 @@ void MeasureCommand(benchmark::State& state, TMainForm& form,
     int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (prepare) {
+            prepare(iteration);
+            QCoreApplication::processEvents();
+        }
         const double fillSeconds = Seconds(fill.Time());
         state.ResumeTiming();
         const auto start = Clock::now();
@@ -90,7 +97,7 @@ void MeasureCommand(benchmark::State& state, TMainForm& form,
     state.counters["x_fill"] = Median(withRepaint);
     state.counters["cmd_x_fill"] = Median(commandOnly);
     state.counters["repaints"] = static_cast<double>(form.MainImage->PaintCount() - paintsBefore) /
-                                 static_cast<double>(state.iterations());
+                                 static_cast<double>(state.iterations()) / (prepare ? 2 : 1);
 }
 
 void BM_BitmapFill(benchmark::State& state) {
@@ -199,6 +206,88 @@ void BM_LabelTextPerCell(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LabelTextPerCell);
+
+// Undo or redo of a whole-arena command done by setup: each iteration takes the
+// step back (or forth) once; the other direction runs untimed before it.
+void MeasureUndoRedo(benchmark::State& state, const std::function<void(TMainForm&)>& setup,
+                     bool undo) {
+    QTemporaryDir folder;
+    const QString startDir = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    auto form = ShownForm();
+    setup(*form);
+    QAction* timed = undo ? form->Menu_Undo : form->Menu_Redo;
+    QAction* untimed = undo ? form->Menu_Redo : form->Menu_Undo;
+    MeasureCommand(
+        state, *form, [timed](int) { timed->trigger(); }, [untimed](int) { untimed->trigger(); });
+    QDir::setCurrent(startDir);
+}
+
+void FillAll(TMainForm& form) {
+    form.Menu_Fill->trigger();
+}
+void FillAllWithPillars(TMainForm& form) {
+    form.LavaPillarClick();
+    form.Menu_Fill->trigger();
+}
+void Reset(TMainForm& form) {
+    form.Menu_Fill->trigger();
+    form.Menu_Reset->trigger();
+}
+void FloodFillWholeArena(TMainForm& form) {
+    form.Radio_Flood->click();
+    form.MainImageMouseDown(Qt::LeftButton, 325, 325);
+}
+void New(TMainForm& form) {
+    form.Menu_Fill->trigger();
+    form.Menu_New->trigger();
+}
+// A file of Revive cells over an arena of Lava (the current folder is the
+// benchmark's own).
+void Load(TMainForm& form) {
+    form.ReviveClick();
+    form.Menu_Fill->trigger();
+    form.SaveArena("revive.vrl");
+    form.Menu_New->trigger();
+    form.LoadArena("revive.vrl");
+}
+
+#define VORLATH_UNDO_REDO_BENCHMARKS(command)                                                      \
+    void BM_Undo##command(benchmark::State& state) {                                               \
+        MeasureUndoRedo(state, command, true);                                                     \
+    }                                                                                              \
+    BENCHMARK(BM_Undo##command);                                                                   \
+    void BM_Redo##command(benchmark::State& state) {                                               \
+        MeasureUndoRedo(state, command, false);                                                    \
+    }                                                                                              \
+    BENCHMARK(BM_Redo##command)
+
+VORLATH_UNDO_REDO_BENCHMARKS(FillAll);
+VORLATH_UNDO_REDO_BENCHMARKS(FillAllWithPillars);
+VORLATH_UNDO_REDO_BENCHMARKS(Reset);
+VORLATH_UNDO_REDO_BENCHMARKS(FloodFillWholeArena);
+VORLATH_UNDO_REDO_BENCHMARKS(New);
+VORLATH_UNDO_REDO_BENCHMARKS(Load);
+
+// A drag step as BM_DragStepBrush15, inside a stroke that a release ends every
+// 50 steps, so that the steps merge into one undo step as a user's drag does.
+void BM_DragStepBrush15InStroke(benchmark::State& state) {
+    auto form = ShownForm();
+    form->Track_BrushSize->setValue(15);
+    constexpr int Steps = 50;
+    MeasureCommand(state, *form, [&form](int i) {
+        const int pass = i / Steps;
+        const int step = i % Steps;
+        const bool right = pass % 2 == 0;
+        if (step == 0) {
+            form->MainImageStrokeEnd();
+            form->MainImageStrokeBegin();
+        }
+        const int x = 75 + 10 * (right ? step : Steps - 1 - step);
+        form->MainImageMouseMove(right ? Qt::LeftButton : Qt::RightButton, x, 325);
+    });
+}
+BENCHMARK(BM_DragStepBrush15InStroke);
 
 } // namespace
 } // namespace vorlath::bench

@@ -49,6 +49,10 @@ bool WriteArenaFile(const QString& path, std::span<const std::uint8_t> bytes) {
     return file.commit();
 }
 
+bool HasArenaExtension(const QString& name) {
+    return name.endsWith(ArenaExtension, Qt::CaseInsensitive);
+}
+
 QString WithArenaExtension(const QString& name) {
     if (name.endsWith(ArenaExtension, Qt::CaseSensitive))
         return name;

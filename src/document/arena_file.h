@@ -21,6 +21,10 @@ std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path)
 // False on any failure; the file at path is then as it was.
 bool WriteArenaFile(const QString& path, std::span<const std::uint8_t> bytes);
 
+// True when name ends in ".vrl" in any letter case, as arena files are known
+// by the desktop and on Windows.
+bool HasArenaExtension(const QString& name);
+
 // The name Save As writes to: name itself when its last four characters are
 // ".vrl" exactly (case counts), otherwise name followed by ".vrl".
 QString WithArenaExtension(const QString& name);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace vorlath {
 
@@ -55,6 +56,12 @@ bool Document::LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const
         QString::fromUtf16(description.data(), static_cast<qsizetype>(description.size()));
     BecomeSaved(path);
     return true;
+}
+
+void Document::RestoreState(DocumentState state) {
+    Record_ = state.Record;
+    Description_ = std::move(state.Description);
+    Status_ = std::move(state.Status);
 }
 
 void Document::ChangeTerrainStyle(int index) {

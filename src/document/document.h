@@ -11,6 +11,18 @@
 
 namespace vorlath {
 
+// What New and a load replace besides the cells: the record, the description
+// and the file with its status. Undo and redo put it back whole.
+struct DocumentState {
+    ArenaRecord Record;
+    QString Description;
+    DocumentStatus Status;
+    bool operator==(const DocumentState& other) const {
+        return Record.Raw() == other.Record.Raw() && Description == other.Description &&
+               Status == other.Status;
+    }
+};
+
 // The document being edited: its styles and description, the record they are
 // kept in between loads and saves, its file and whether it holds unsaved
 // changes, with the commands New, Load and Save. It changes the grid only
@@ -49,6 +61,13 @@ class Document {
     bool LoadArena(const QString& path);
     // LoadArena for the bytes of a file already read.
     bool LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const QString& path);
+
+    DocumentState State() const { return {Record_, Description_, Status_}; }
+    // Puts back a state taken before, as undo and redo of New and a load do.
+    void RestoreState(DocumentState state);
+    // Whether the document holds what its file does not, as the edit history
+    // finds it when it goes back to a state or forth again.
+    void SetModified(bool modified) { Status_.Modified = modified; }
 
     // The user's edits: stored as they are, then the modified rule.
     void ChangeTerrainStyle(int index);

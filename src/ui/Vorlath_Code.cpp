@@ -12,6 +12,7 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     : QMainWindow(parent), GameKeyboard_(std::move(gameKeyboard)) {
     CreateControls();
     CreateMenus();
+    CreateHistoryCommands();
     CreatePaintingCommands();
     CreateKeys();
     CreateTransferTimer();
@@ -44,6 +45,8 @@ void TMainForm::FormCreate() {
     DrawSwatches();
     SelectCellType(Platform);
     Menu_NewClick();
+    // The start-up New is no step: there is nothing before it to go back to.
+    History_.Clear();
 }
 
 } // namespace vorlath

@@ -5,6 +5,7 @@
 #include "arena/pointer_tools.h"
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
+#include "document/edit_history.h"
 #include "document/format/arena_code.h"
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
@@ -99,6 +100,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QMenu* Menu_Edit;
     QAction* Menu_Reset;
     QAction* Menu_Fill;
+    QAction* Menu_Undo;
+    QAction* Menu_Redo;
     QAction* Howtouse1;
     // Painting commands beyond the layout's: File ▸ Export image…, the two
     // mirror check items of Edit, and keys without a menu item.
@@ -110,6 +113,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void MainImageMouseDown(Qt::MouseButton button, int x, int y,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y);
+    // A press with no other button held, and the release of the last one.
+    void MainImageStrokeBegin();
+    void MainImageStrokeEnd();
     void LavaClick();
     void LavaPillarClick();
     void PlatformClick();
@@ -130,10 +136,16 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void Menu_NewClick();
     void Menu_ResetClick();
     void Menu_FillClick();
+    void Menu_UndoClick();
+    void Menu_RedoClick();
     void Howtouse1Click();
     void HotKeyPressed();
     void Menu_ExportImageClick();
     void Menu_MirrorClick();
+
+    // Shows the window and then opens file in it as Load would: the program's
+    // argument, loaded over the window so that a refusal has it behind.
+    void ShowAndOpen(const std::optional<QString>& file);
 
     // Writes the document to path, or reads it from path, without a dialog;
     // failures are shown in a message box.
@@ -154,10 +166,18 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     bool Borders() const { return BordersOn; }
     bool TransferRunning() const { return Transfer_->TransferRunning(); }
 
+  protected:
+    // A .vrl file dropped anywhere on the window is loaded as Load would load
+    // it; any other drop is not taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
   private:
     // Start-up, in the order the window is built.
     void CreateControls();
     void CreateMenus();
+    void CreateHistoryCommands();
     void CreateTransferTimer();
     void SetTabOrder();
     void ConnectEvents();
@@ -199,6 +219,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
     Arena Arena_{*this};
     Document Document_{Arena_};
+    EditHistory History_{Arena_, Document_};
     // What a transfer types, encoded when it starts.
     ArenaCodeBuffer TransferCode_{};
     bool BordersOn = true;

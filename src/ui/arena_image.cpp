@@ -66,6 +66,8 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
 }
 
 void ArenaImage::mousePressEvent(QMouseEvent* event) {
+    if (event->buttons() == event->button() && OnStrokeBegin)
+        OnStrokeBegin();
     if (OnMouseDown)
         OnMouseDown(event->button(), event->modifiers(), Pixel(event->position().x()),
                     Pixel(event->position().y()));
@@ -74,6 +76,11 @@ void ArenaImage::mousePressEvent(QMouseEvent* event) {
 void ArenaImage::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove)
         OnMouseMove(event->buttons(), Pixel(event->position().x()), Pixel(event->position().y()));
+}
+
+void ArenaImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton && OnStrokeEnd)
+        OnStrokeEnd();
 }
 
 } // namespace vorlath

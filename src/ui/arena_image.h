@@ -32,6 +32,10 @@ class ArenaImage : public QWidget {
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>
         OnMouseDown;
     std::function<void(Qt::MouseButtons buttons, int x, int y)> OnMouseMove;
+    // A stroke begins with a press while no other button is held (told before
+    // the press itself) and ends when the last held button is released.
+    std::function<void()> OnStrokeBegin;
+    std::function<void()> OnStrokeEnd;
 
     // Repaints since start, for measurements.
     int PaintCount() const { return PaintCount_; }
@@ -40,6 +44,7 @@ class ArenaImage : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     // The axis lines in widget pixels.

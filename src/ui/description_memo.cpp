@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -51,7 +52,30 @@ QString DescriptionMemo::Fit(const QString& text, int room) {
     return text.left(end);
 }
 
+bool DescriptionMemo::IsUndoOrRedoKey(const QKeyEvent* event) {
+    const QKeyCombination key = event->keyCombination();
+    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+           key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+bool DescriptionMemo::event(QEvent* event) {
+    // Claimed before any shortcut of the window sees them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void DescriptionMemo::keyPressEvent(QKeyEvent* event) {
+    // Not every platform's redo key is Ctrl+Y; here it always is.
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        redo();
+        event->accept();
+        return;
+    }
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
     const bool inserts = lineBreak || (!typed.isEmpty() && typed[0].isPrint());
@@ -74,6 +98,16 @@ void DescriptionMemo::inputMethodEvent(QInputMethodEvent* event) {
     trimmed.setCommitString(Fit(commit, std::max(room, 0)), event->replacementStart(),
                             event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&trimmed);
+}
+
+bool DescriptionMemo::canInsertFromMimeData(const QMimeData* source) const {
+    if (source && source->hasUrls()) {
+        const QList<QUrl> urls = source->urls();
+        if (std::any_of(urls.begin(), urls.end(),
+                        [](const QUrl& url) { return url.isLocalFile(); }))
+            return false;
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void DescriptionMemo::insertFromMimeData(const QMimeData* source) {

@@ -1,8 +1,11 @@
 #include "ui/Vorlath_Code.h"
+#include "ui/command_line.h"
 #include "ui/exception_report.h"
 #include "ui/vorlath_application.h"
 
 #include "gamelink/platform/system_game_keyboard.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     using namespace vorlath;
@@ -11,10 +14,16 @@ int main(int argc, char** argv) {
     platform::PrepareGameKeyboardPlatform();
     try {
         VorlathApplication application(argc, argv);
+        // Qt has taken its own options (-platform, -style …) by now.
+        const CommandLine commandLine = ReadCommandLine(VorlathApplication::arguments().mid(1));
+        if (!commandLine.Valid) {
+            std::fputs(UsageText, stderr);
+            return UsageExitCode;
+        }
         TMainForm MainForm(platform::CreateGameKeyboard());
         if (!MainForm.StartedUp())
             return 1;
-        MainForm.show();
+        MainForm.ShowAndOpen(commandLine.File);
         VorlathApplication::exec();
         return 0;
     } catch (...) {

@@ -7,9 +7,12 @@
 #include "ui/description_memo.h"
 #include "ui/editor_texts.h"
 #include "ui/file_dialogs.h"
+#include "ui/file_drop.h"
 #include "ui/program_settings.h"
+#include "ui/window_title.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
@@ -28,7 +31,7 @@ void SelectItem(QComboBox* list, int index) {
 
 void TMainForm::Menu_NewClick() {
     RunHandler([this] {
-        Document_.New();
+        History_.ReplaceDocument([this] { Document_.New(); });
         ShowDocument();
     });
 }
@@ -44,12 +47,41 @@ void TMainForm::LoadAction() {
 
 void TMainForm::LoadArena(const QString& path) {
     RunHandler([&] {
-        if (!Document_.LoadArena(path)) {
+        bool loaded = false;
+        History_.ReplaceDocument([&] { loaded = Document_.LoadArena(path); });
+        if (!loaded) {
             ShowMessage(ReadFailedText + path);
             return;
         }
         ShowDocument();
     });
+}
+
+void TMainForm::ShowAndOpen(const std::optional<QString>& file) {
+    show();
+    if (file)
+        LoadArena(*file);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedArenaFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedArenaFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const auto path = DroppedArenaFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // Loaded once the drop is over, so that a refusal's message box does not
+    // keep the program the file came from waiting for the drop to end.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { LoadArena(file); }, Qt::QueuedConnection);
 }
 
 void TMainForm::Menu_SaveClick() {
@@ -75,22 +107,25 @@ void TMainForm::SaveArena(const QString& path) {
 }
 
 void TMainForm::SaveArenaOrReport(const QString& path) {
-    if (Document_.SaveArena(path))
+    if (Document_.SaveArena(path)) {
+        History_.Saved();
         ShowDocumentStatus();
-    else
+    } else
         ShowMessage(WriteFailedText + path);
 }
 
 void TMainForm::Combo_TerrainStyleChange() {
     RunHandler([this] {
-        Document_.ChangeTerrainStyle(Combo_TerrainStyle->currentIndex());
+        History_.ChangeStyles(
+            [this] { Document_.ChangeTerrainStyle(Combo_TerrainStyle->currentIndex()); });
         ShowDocumentStatus();
     });
 }
 
 void TMainForm::Combo_PillarStyleChange() {
     RunHandler([this] {
-        Document_.ChangePillarStyle(Combo_PillarStyle->currentIndex());
+        History_.ChangeStyles(
+            [this] { Document_.ChangePillarStyle(Combo_PillarStyle->currentIndex()); });
         ShowDocumentStatus();
     });
 }
@@ -98,6 +133,7 @@ void TMainForm::Combo_PillarStyleChange() {
 void TMainForm::Memo_DescriptionChange() {
     RunHandler([this] {
         Document_.ChangeDescription(Memo_Description->toPlainText());
+        History_.DescriptionChanged();
         ShowDocumentStatus();
     });
 }
@@ -121,6 +157,9 @@ void TMainForm::ShowDocument() {
 void TMainForm::ShowDocumentStatus() {
     Label_FileName->SetCaption(FileNameText(Document_.Status()));
     Label_FileStatus->SetCaption(FileStatusText(Document_.Status()));
+    const QString title = WindowTitle(Document_.Status());
+    if (title != windowTitle())
+        setWindowTitle(title);
 }
 
 void TMainForm::ShowMessage(const QString& text) {

@@ -21,6 +21,7 @@ void TMainForm::ArenaChanged(const ChangeSet& changes) {
     MainImage->update(
         DrawChangedCells(MainImage->Bitmap(), *Pictures_, Geometry_, changes, BordersOn));
     ShowWarnings();
+    History_.ArenaChanged(changes);
 }
 
 void TMainForm::ShowWarnings() {

@@ -55,6 +55,7 @@ void TMainForm::CreateControls() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     move(293, 177);
+    setAcceptDrops(true);
     setFont(FormFont(11));
 
     auto* client = new QWidget(this);

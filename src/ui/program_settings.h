@@ -8,6 +8,9 @@ namespace vorlath {
 
 // Task-bar text and main window caption.
 inline constexpr std::string_view ApplicationTitle = "Vorlath";
+// The desktop entry that starts the editor, without ".desktop": desktops match
+// the running window to its menu entry and icon by it.
+inline constexpr std::string_view DesktopFileName = "org.example.vorlath";
 // The editor's version, shown in the help window.
 inline constexpr std::string_view EditorVersion = "2.1";
 // The version of the arena map that the help text refers to.

@@ -9,6 +9,7 @@ namespace vorlath {
 
 VorlathApplication::VorlathApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(ApplicationTitle));
+    setDesktopFileName(QString::fromLatin1(DesktopFileName));
 }
 
 bool VorlathApplication::notify(QObject* receiver, QEvent* event) {

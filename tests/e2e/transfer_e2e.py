@@ -80,6 +80,11 @@ def mapped_windows(name, pid=None):
     return xdotool_output(*arguments).split()
 
 
+def window_name(window):
+    return subprocess.run(["xdotool", "getwindowname", window], stdout=subprocess.PIPE,
+                          encoding="utf-8", errors="replace").stdout.rstrip("\n")
+
+
 def window_size(window):
     values = dict(line.split("=", 1) for line in
                   xdotool_output("getwindowgeometry", "--shell", window).split())
@@ -128,10 +133,12 @@ class Session:
             time.sleep(0.1)
         time.sleep(0.3)
         left = [w for w in mapped_windows(".", process.pid) if w != window]
-        if process.poll() is not None or window not in mapped_windows("^Vorlath$", process.pid) \
-                or left:
-            print("  after loading: editor %s, other windows %s"
-                  % ("ended" if process.poll() is not None else "running", left))
+        # The title names the loaded file.
+        title = "Vorlath \u2013 " + os.path.basename(arena)
+        if process.poll() is not None or window_name(window) != title or left:
+            print("  after loading: editor %s, title %r, other windows %s"
+                  % ("ended" if process.poll() is not None else "running",
+                     window_name(window), left))
             return None
         return process
 

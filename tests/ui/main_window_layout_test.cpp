@@ -205,7 +205,8 @@ class MainWindowLayoutTest : public QObject {
                               "Menu_Save=Save Ctrl+S", "Manu_Save=Save as Ctrl+Shift+S", "=",
                               QString::fromUtf8("Menu_ExportImage=Export image\u2026")}));
         QCOMPARE(items("Menu_Edit"), QStringList({"Menu_Reset=Reset", "Menu_Fill=Fill All", "=",
-                                                  "Menu_MirrorLeftRight=Mirror left-right",
+                                                  "Menu_Undo=Undo Ctrl+Z", "Menu_Redo=Redo Ctrl+Y",
+                                                  "=", "Menu_MirrorLeftRight=Mirror left-right",
                                                   "Menu_MirrorTopBottom=Mirror top-bottom"}));
         QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
         for (const char* mirror : {"Menu_MirrorLeftRight", "Menu_MirrorTopBottom"}) {

@@ -64,6 +64,15 @@ inline void Move(TMainForm& form, Qt::MouseButtons buttons, int x, int y) {
     QApplication::sendEvent(form.MainImage, &event);
 }
 
+// The release of a button on the arena image, with the buttons still held after it.
+inline void Release(TMainForm& form, Qt::MouseButton button, int x, int y,
+                    Qt::MouseButtons stillHeld = Qt::NoButton) {
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(x, y),
+                      form.MainImage->mapToGlobal(QPointF(x, y)), button, stillHeld,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.MainImage, &event);
+}
+
 // Runs answer on the next modal window of type Dialog (a file dialog, a message
 // box) that opens, from inside its own event loop. A window of that type that
 // does not open within ten seconds fails the test: whatever modal window is

@@ -1,0 +1,290 @@
+#include "document/edit_history.h"
+
+#include <new>
+#include <utility>
+
+namespace vorlath {
+
+namespace {
+
+// Clears a flag when the scope ends, also by an exception.
+class FlagScope {
+  public:
+    explicit FlagScope(bool& flag) : Flag_(flag) { Flag_ = true; }
+    ~FlagScope() { Flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+  private:
+    bool& Flag_;
+};
+
+} // namespace
+
+EditHistory::EditHistory(Arena& arena, Document& document, Limits limits)
+    : Arena_(arena), Document_(document), Limits_(limits) {}
+
+void EditHistory::ArenaChanged(const ChangeSet& changes) {
+    if (Replaying_)
+        return;
+    if (Grouping_ || StrokeOpen_) {
+        Pending_.Merge(changes);
+        return;
+    }
+    Record([&] {
+        Step step;
+        step.Cells = CellStep(changes);
+        step.Bytes = sizeof(Step) + step.Cells.Bytes();
+        return step;
+    });
+    Changed();
+}
+
+void EditHistory::BeginStroke() {
+    FlushPending();
+    StrokeOpen_ = true;
+}
+
+void EditHistory::EndStroke() {
+    StrokeOpen_ = false;
+    FlushPending();
+}
+
+void EditHistory::FlushPending() {
+    if (Grouping_)
+        return;
+    if (!Pending_.Empty()) {
+        Record([&] {
+            Step step;
+            step.Cells = CellStep(Pending_);
+            step.Bytes = sizeof(Step) + step.Cells.Bytes();
+            return step;
+        });
+        Changed();
+    }
+    Pending_.Clear();
+}
+
+void EditHistory::ReplaceDocument(const std::function<void()>& command) {
+    FlushPending();
+    std::unique_ptr<DocumentSide> before;
+    try {
+        before = std::make_unique<DocumentSide>(DocumentSide{Document_.State(), SavedAt_});
+    } catch (const std::bad_alloc&) {
+        DropForMemory();
+    }
+
+    const auto finish = [&] {
+        const bool cellsChanged = !Pending_.Empty();
+        const bool changed = cellsChanged || !before || !(before->State == Document_.State());
+        if (before && changed) {
+            Record([&] {
+                Step step;
+                step.Cells = CellStep(Pending_);
+                step.Bytes = sizeof(Step) + step.Cells.Bytes() + BytesOf(*before);
+                step.OtherDocument = std::move(before);
+                return step;
+            });
+        }
+        Pending_.Clear();
+        if (changed) {
+            // A loaded file is saved as it stands; a new document has no file.
+            const DocumentStatus& status = Document_.Status();
+            if (status.HasPath && !status.Modified)
+                SavedAt_ = Position_;
+            else
+                SavedAt_.reset();
+        }
+        FollowStatus();
+        Changed();
+    };
+    {
+        FlagScope grouping(Grouping_);
+        try {
+            command();
+        } catch (...) {
+            Grouping_ = false;
+            finish();
+            throw;
+        }
+    }
+    finish();
+}
+
+void EditHistory::ChangeStyles(const std::function<void()>& command) {
+    FlushPending();
+    const Styles before = CurrentStyles();
+    command();
+    const Styles after = CurrentStyles();
+    if (before != after) {
+        Record([&] {
+            Step step;
+            step.StylesBefore = before;
+            step.StylesAfter = after;
+            step.Bytes = sizeof(Step);
+            return step;
+        });
+    }
+    FollowStatus();
+    Changed();
+}
+
+void EditHistory::Saved() {
+    FlushPending();
+    SavedAt_ = Position_;
+    // That file no longer holds what another stretch of the history saved or loaded.
+    const QString& path = Document_.Status().Path;
+    for (Step& step : Steps_) {
+        if (!step.OtherDocument)
+            continue;
+        const DocumentStatus& other = step.OtherDocument->State.Status;
+        if (other.HasPath && other.Path == path)
+            step.OtherDocument->SavedAt.reset();
+    }
+}
+
+void EditHistory::DescriptionChanged() {
+    if (!Replaying_)
+        SavedAt_.reset();
+}
+
+void EditHistory::Undo() {
+    FlushPending();
+    if (!CanUndo())
+        return;
+    Step& step = Steps_[Done_ - 1];
+    {
+        FlagScope replaying(Replaying_);
+        // Taken first: a failure here leaves everything as it was.
+        std::unique_ptr<DocumentSide> current;
+        if (step.OtherDocument)
+            current = std::make_unique<DocumentSide>(DocumentSide{Document_.State(), SavedAt_});
+        step.Cells.Undo(Arena_);
+        if (step.StylesBefore)
+            ApplyStyles(*step.StylesBefore);
+        if (current)
+            SwapDocument(step, std::move(current));
+    }
+    --Done_;
+    --Position_;
+    FollowStatus();
+    Changed();
+}
+
+void EditHistory::Redo() {
+    FlushPending();
+    if (!CanRedo())
+        return;
+    Step& step = Steps_[Done_];
+    {
+        FlagScope replaying(Replaying_);
+        std::unique_ptr<DocumentSide> current;
+        if (step.OtherDocument)
+            current = std::make_unique<DocumentSide>(DocumentSide{Document_.State(), SavedAt_});
+        step.Cells.Redo(Arena_);
+        if (step.StylesBefore)
+            ApplyStyles(step.StylesAfter);
+        if (current)
+            SwapDocument(step, std::move(current));
+    }
+    ++Done_;
+    ++Position_;
+    FollowStatus();
+    Changed();
+}
+
+void EditHistory::Clear() {
+    Steps_.clear();
+    Done_ = 0;
+    Bytes_ = 0;
+    Pending_.Clear();
+    StrokeOpen_ = false;
+    const DocumentStatus& status = Document_.Status();
+    if (status.HasPath && !status.Modified)
+        SavedAt_ = Position_;
+    else
+        SavedAt_.reset();
+    Changed();
+}
+
+void EditHistory::Push(Step step) {
+    // A new edit after undos: the undone steps can no longer be redone.
+    while (Steps_.size() > Done_) {
+        Bytes_ -= Steps_.back().Bytes;
+        Steps_.pop_back();
+    }
+    if (SavedAt_ && *SavedAt_ > Position_)
+        SavedAt_.reset();
+    const std::size_t bytes = step.Bytes;
+    Steps_.push_back(std::move(step));
+    Bytes_ += bytes;
+    ++Done_;
+    ++Position_;
+    while (Steps_.size() > static_cast<std::size_t>(Limits_.MaxSteps) ||
+           (Bytes_ > Limits_.MaxBytes && Steps_.size() > 1))
+        DropOldest();
+}
+
+void EditHistory::Record(const std::function<Step()>& makeStep) {
+    try {
+        Push(makeStep());
+    } catch (const std::bad_alloc&) {
+        DropForMemory();
+    }
+}
+
+void EditHistory::DropOldest() {
+    Bytes_ -= Steps_.front().Bytes;
+    Steps_.pop_front();
+    --Done_;
+}
+
+void EditHistory::DropForMemory() {
+    Steps_.clear();
+    Steps_.shrink_to_fit();
+    Done_ = 0;
+    Bytes_ = 0;
+    // The edit that could not be recorded moved the document on all the same.
+    ++Position_;
+    if (OnDroppedForMemory)
+        OnDroppedForMemory();
+}
+
+void EditHistory::ApplyStyles(const Styles& styles) {
+    Document_.ChangeTerrainStyle(styles.Terrain);
+    Document_.ChangePillarStyle(styles.Pillar);
+}
+
+void EditHistory::SwapDocument(Step& step, std::unique_ptr<DocumentSide> current) {
+    const std::size_t keptBefore = BytesOf(*step.OtherDocument);
+    Document_.RestoreState(std::move(step.OtherDocument->State));
+    SavedAt_ = step.OtherDocument->SavedAt;
+    step.OtherDocument = std::move(current);
+    const std::size_t keptAfter = BytesOf(*step.OtherDocument);
+    step.Bytes = step.Bytes - keptBefore + keptAfter;
+    Bytes_ = Bytes_ - keptBefore + keptAfter;
+}
+
+void EditHistory::FollowStatus() {
+    if (Document_.Status().HasPath)
+        Document_.SetModified(SavedAt_ != Position_);
+}
+
+void EditHistory::Changed() {
+    if (OnChanged)
+        OnChanged();
+}
+
+std::size_t EditHistory::BytesOf(const DocumentSide& side) {
+    const auto textBytes = [](const QString& text) {
+        return static_cast<std::size_t>(text.capacity()) * sizeof(QChar);
+    };
+    return sizeof(DocumentSide) + textBytes(side.State.Description) +
+           textBytes(side.State.Status.Path);
+}
+
+EditHistory::Styles EditHistory::CurrentStyles() const {
+    return {Document_.TerrainStyle(), Document_.PillarStyle()};
+}
+
+} // namespace vorlath

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "arena/arena.h"
+#include "arena/cell_step.h"
+#include "arena/change_set.h"
+#include "document/document.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vorlath {
+
+// Undo and redo of the edits of one document. A step is one arena operation
+// (a brush square, a flood fill, Reset, Fill All), a whole stroke from press to
+// release, a change of the styles, a New or a load; an edit that changes
+// nothing is no step. Undo and redo replay cells through SetCell in one
+// operation each, so counts, warnings and the view follow; the history does
+// not record its own replays.
+//
+// New and load begin a stretch of the history that belongs to one file: its
+// path, its description and the step at which it was last saved or loaded. A
+// document with a path is saved exactly when it stands at that step.
+class EditHistory {
+  public:
+    struct Limits {
+        // At least this many steps are kept; past it the oldest go first.
+        int MaxSteps = 1000;
+        // The memory the steps may hold; past it the oldest go first.
+        std::size_t MaxBytes = 16u << 20;
+    };
+
+    EditHistory(Arena& arena, Document& document, Limits limits);
+    EditHistory(Arena& arena, Document& document) : EditHistory(arena, document, Limits{}) {}
+
+    // Told after a step is added, undone, redone or dropped, so that the
+    // window can enable its Undo and Redo commands.
+    std::function<void()> OnChanged;
+    // Told once when recording a step found no memory and the history was
+    // dropped; the arena stays as the operation made it.
+    std::function<void()> OnDroppedForMemory;
+
+    // The arena's report of an operation that changed cells. Outside a stroke
+    // and a document command it is a step of its own.
+    void ArenaChanged(const ChangeSet& changes);
+
+    // Everything the arena reports from a press on the arena to the release of
+    // the button is one step.
+    void BeginStroke();
+    void EndStroke();
+
+    // Runs command, New or a load, as one step: the cells it changes, and the
+    // document (record, description, file, status) as it was before, to be put
+    // back by undo. A command that changes nothing (a failed load) adds no step.
+    void ReplaceDocument(const std::function<void()>& command);
+    // Runs command, a change of the styles, as one step.
+    void ChangeStyles(const std::function<void()>& command);
+    // The document was just written to its file: the current step is its
+    // saved state, and no other stretch of the history with that path is.
+    void Saved();
+    // The description was edited: no step, but the state last saved is gone.
+    void DescriptionChanged();
+
+    bool CanUndo() const { return Done_ > 0; }
+    bool CanRedo() const { return Done_ < Steps_.size(); }
+    void Undo();
+    void Redo();
+
+    // Forgets every step; the document as it stands counts as its saved state
+    // when it is unmodified.
+    void Clear();
+
+    std::size_t StepCount() const { return Steps_.size(); }
+    std::size_t Bytes() const { return Bytes_; }
+
+  private:
+    // A document with the step at which it was last saved or loaded.
+    struct DocumentSide {
+        DocumentState State;
+        std::optional<std::int64_t> SavedAt;
+    };
+    struct Styles {
+        std::int32_t Terrain = 0;
+        std::int32_t Pillar = 0;
+        bool operator==(const Styles&) const = default;
+    };
+    struct Step {
+        CellStep Cells;
+        // New and load: the document on the other side of the step, before it
+        // while the step is done and after it while it is undone.
+        std::unique_ptr<DocumentSide> OtherDocument;
+        // A style change.
+        std::optional<Styles> StylesBefore;
+        Styles StylesAfter;
+        std::size_t Bytes = 0;
+    };
+
+    // Adds step after the current one, dropping the steps that could be redone
+    // and, past the limits, the oldest.
+    void Push(Step step);
+    // Records step, or drops the whole history when memory runs out.
+    void Record(const std::function<Step()>& makeStep);
+    // The cells of the stroke so far as a step of their own.
+    void FlushPending();
+    void DropOldest();
+    // Forgets every step after a failed allocation and tells the window.
+    void DropForMemory();
+    void ApplyStyles(const Styles& styles);
+    // Puts back the document kept by step and keeps current in its place.
+    void SwapDocument(Step& step, std::unique_ptr<DocumentSide> current);
+    // The status as the current step and the saved step make it.
+    void FollowStatus();
+    void Changed();
+    static std::size_t BytesOf(const DocumentSide& side);
+    Styles CurrentStyles() const;
+
+    Arena& Arena_;
+    Document& Document_;
+    Limits Limits_;
+    std::deque<Step> Steps_;
+    // Steps_[0, Done_) are done, the rest undone.
+    std::size_t Done_ = 0;
+    // Steps done since the history began, dropped ones included: names the
+    // state the document stands in.
+    std::int64_t Position_ = 0;
+    std::optional<std::int64_t> SavedAt_;
+    std::size_t Bytes_ = 0;
+    // The cells of the open stroke or document command.
+    ChangeSet Pending_;
+    bool Grouping_ = false;
+    bool StrokeOpen_ = false;
+    bool Replaying_ = false;
+};
+
+} // namespace vorlath

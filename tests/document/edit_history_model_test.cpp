@@ -1,0 +1,298 @@
+// Random editing with undo and redo, checked after every step against a
+// reference that keeps a plain copy of every state.
+#include "arena/pointer_input.h"
+#include "document/document.h"
+#include "document/edit_history.h"
+#include "support/history_hooks.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace vorlath::test {
+namespace {
+
+// What the editor should show: each state kept whole. New and load begin a
+// stretch that has one file and one description. A state is saved when its
+// content (its own version and its stretch's description version) is what its
+// file last got from a save or a load.
+class Reference {
+  public:
+    using Version = std::pair<int, int>;
+    struct Stretch {
+        QString path;
+        bool hasPath = false;
+        QString description;
+        int descriptionVersion = 0;
+    };
+    struct State {
+        ArenaGrid grid;
+        std::int32_t terrain = 0, pillar = 0;
+        int stretch = 0;
+        int version = 0;
+    };
+
+    explicit Reference(std::size_t maxSteps) : MaxSteps(maxSteps) {}
+
+    const State& Current() const { return States[At]; }
+    const Stretch& CurrentStretch() const { return Stretches[Current().stretch]; }
+    bool CanUndo() const { return At > 0; }
+    bool CanRedo() const { return At + 1 < States.size(); }
+    bool Modified() const {
+        const Stretch& stretch = CurrentStretch();
+        if (!stretch.hasPath)
+            return true;
+        const auto file = Files.find(stretch.path);
+        return file == Files.end() || file->second != ContentVersion();
+    }
+
+    void Start(const ArenaGrid& grid) {
+        Stretches = {Stretch{{}, false, {}, Fresh()}};
+        States = {State{grid, 0, 0, 0, Fresh()}};
+        At = 0;
+    }
+    // An edit of cells or styles; one that changes nothing is no step.
+    void Edit(const ArenaGrid& grid, std::int32_t terrain, std::int32_t pillar) {
+        const State& current = Current();
+        if (grid == current.grid && terrain == current.terrain && pillar == current.pillar)
+            return;
+        Push(State{grid, terrain, pillar, current.stretch, Fresh()});
+    }
+    void New(const ArenaGrid& grid) {
+        Stretches.push_back(Stretch{{}, false, {}, Fresh()});
+        Push(State{grid, 0, 0, static_cast<int>(Stretches.size()) - 1, Fresh()});
+    }
+    void Load(const ArenaGrid& grid, std::int32_t terrain, std::int32_t pillar, const QString& path,
+              const QString& description) {
+        // The file holds what it last got, or something of its own.
+        const auto file = Files.find(path);
+        const Version version = file != Files.end() ? file->second : Version{Fresh(), Fresh()};
+        Stretches.push_back(Stretch{path, true, description, version.second});
+        Push(State{grid, terrain, pillar, static_cast<int>(Stretches.size()) - 1, version.first});
+        Files[path] = version;
+    }
+    // A save makes the file hold this state alone: any other state with the
+    // same content, kept from an earlier load of that file, is no longer
+    // taken for what the file holds.
+    void Save(const QString& path) {
+        States[At].version = Fresh();
+        Stretch& stretch = Stretches[Current().stretch];
+        stretch.path = path;
+        stretch.hasPath = true;
+        Files[path] = ContentVersion();
+    }
+    void DescriptionChanged(const QString& text) {
+        Stretch& stretch = Stretches[Current().stretch];
+        stretch.description = text;
+        stretch.descriptionVersion = Fresh();
+    }
+    void Undo() {
+        if (CanUndo())
+            --At;
+    }
+    void Redo() {
+        if (CanRedo())
+            ++At;
+    }
+
+  private:
+    Version ContentVersion() const {
+        return {Current().version, CurrentStretch().descriptionVersion};
+    }
+    int Fresh() { return ++LastVersion; }
+    void Push(State state) {
+        States.resize(At + 1);
+        States.push_back(std::move(state));
+        if (States.size() > MaxSteps + 1)
+            States.erase(States.begin());
+        At = States.size() - 1;
+    }
+
+    std::size_t MaxSteps;
+    std::vector<Stretch> Stretches;
+    std::vector<State> States;
+    std::size_t At = 0;
+    std::map<QString, Version> Files;
+    int LastVersion = 0;
+};
+
+class EditHistoryModelTest : public ::testing::Test {
+  protected:
+    EditHistoryModelTest() {
+        hooks.document = &document;
+        hooks.history = &history;
+    }
+
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+
+    // Small arena files of their own, written by a second editor.
+    void WriteFixtures() {
+        HistoryHooks scratchHooks;
+        Arena scratch(scratchHooks);
+        Document scratchDocument(scratch);
+        EditHistory scratchHistory(scratch, scratchDocument);
+        scratchHooks.document = &scratchDocument;
+        scratchHooks.history = &scratchHistory;
+        const CellType types[] = {Revive, LavaPillar, Platform};
+        for (int n = 0; n < 3; ++n) {
+            scratchDocument.New();
+            for (int column = 0; column < GridSize; ++column)
+                for (int row = n; row < GridSize; row += 3)
+                    scratch.SetCell(column, row, types[n]);
+            scratchDocument.ChangeTerrainStyle(n + 1);
+            scratchDocument.ChangePillarStyle(3 - n);
+            scratchDocument.ChangeDescription(QString("fixture %1\nline two").arg(n));
+            const QString path = PathOf(QString("fixture%1.vrl").arg(n));
+            ASSERT_TRUE(scratchDocument.SaveArena(path));
+            paths.push_back(path);
+        }
+        for (int n = 0; n < 3; ++n)
+            paths.push_back(PathOf(QString("saved%1.vrl").arg(n)));
+        paths.push_back(PathOf("missing/none.vrl"));
+    }
+
+    QTemporaryDir folder;
+    HistoryHooks hooks;
+    Arena arena{hooks};
+    Document document{arena};
+    EditHistory history{arena, document};
+    std::vector<QString> paths;
+};
+
+std::uint32_t SeedOfRun() {
+    if (const char* seed = std::getenv("VORLATH_HISTORY_SEED"))
+        return static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+    return 20261216;
+}
+
+TEST_F(EditHistoryModelTest, RandomEditingUndoAndRedoFollowTheReference) {
+    const std::uint32_t seed = SeedOfRun();
+    SCOPED_TRACE(testing::Message() << "seed " << seed << " (set VORLATH_HISTORY_SEED to rerun)");
+    WriteFixtures();
+    document.New();
+    history.Clear();
+    Reference reference(1000);
+    reference.Start(arena.Grid());
+
+    std::mt19937 random(seed);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const ImageGeometry geometry;
+    const auto position = [&] { return pick(-20, geometry.ImageSide + 20); };
+
+    const int operations = 3000;
+    for (int step = 0; step < operations; ++step) {
+        const int kind = pick(0, 99);
+        std::string what;
+        if (kind < 30) {
+            what = "stroke";
+            PointerSettings settings;
+            settings.Tool = pick(0, 3) == 0 ? EditTool::FloodFill : EditTool::Brush;
+            settings.SelectedType = pick(0, TerrainTypeCount - 1);
+            settings.Brush.ChangeSize(pick(MinBrushSize, MaxBrushSize));
+            const auto button = static_cast<MouseButton>(pick(0, 2));
+            history.BeginStroke();
+            PressOnImage(arena, button, position(), position(), settings);
+            const ButtonsHeld held{button == MouseButton::Left, button == MouseButton::Right};
+            for (int drag = pick(0, 6); drag > 0; --drag)
+                MoveOverImage(arena, held, position(), position(), settings);
+            history.EndStroke();
+            reference.Edit(arena.Grid(), document.TerrainStyle(), document.PillarStyle());
+        } else if (kind < 34) {
+            what = "reset or fill all";
+            arena.FillArena(pick(0, 1) ? Lava : pick(0, TerrainTypeCount - 1));
+            reference.Edit(arena.Grid(), document.TerrainStyle(), document.PillarStyle());
+        } else if (kind < 40) {
+            what = "style";
+            const bool terrain = pick(0, 1);
+            const int index = pick(-1, terrain ? 5 : 3);
+            history.ChangeStyles([&] {
+                if (terrain)
+                    document.ChangeTerrainStyle(index);
+                else
+                    document.ChangePillarStyle(index);
+            });
+            reference.Edit(arena.Grid(), document.TerrainStyle(), document.PillarStyle());
+        } else if (kind < 43) {
+            what = "description";
+            const QString text = QString("typed %1").arg(pick(0, 3));
+            document.ChangeDescription(text);
+            history.DescriptionChanged();
+            reference.DescriptionChanged(text);
+        } else if (kind < 46) {
+            what = "new";
+            const ArenaGrid grid = arena.Grid();
+            const bool wasNew = !document.Status().HasPath && document.Description().isEmpty() &&
+                                document.TerrainStyle() == 0 && document.PillarStyle() == 0;
+            history.ReplaceDocument([&] { document.New(); });
+            // New on a new document that is already empty changes nothing.
+            if (!(wasNew && grid == arena.Grid()))
+                reference.New(arena.Grid());
+        } else if (kind < 52) {
+            what = "load";
+            const QString& path = paths[pick(0, static_cast<int>(paths.size()) - 1)];
+            bool loaded = false;
+            const ArenaGrid grid = arena.Grid();
+            const DocumentStatus status = document.Status();
+            const QString description = document.Description();
+            const auto styles = std::pair(document.TerrainStyle(), document.PillarStyle());
+            history.ReplaceDocument([&] { loaded = document.LoadArena(path); });
+            const bool same = grid == arena.Grid() && status == document.Status() &&
+                              description == document.Description() &&
+                              styles == std::pair(document.TerrainStyle(), document.PillarStyle());
+            if (loaded && !same)
+                reference.Load(arena.Grid(), document.TerrainStyle(), document.PillarStyle(), path,
+                               document.Description());
+        } else if (kind < 56) {
+            what = "save";
+            const QString path = document.Status().HasPath && pick(0, 1) ? document.Status().Path
+                                                                         : paths[3 + pick(0, 2)];
+            if (document.SaveArena(path)) {
+                history.Saved();
+                reference.Save(path);
+            }
+        } else if (kind < 82) {
+            what = "undo";
+            ASSERT_EQ(history.CanUndo(), reference.CanUndo()) << "before step " << step;
+            history.Undo();
+            reference.Undo();
+        } else {
+            what = "redo";
+            ASSERT_EQ(history.CanRedo(), reference.CanRedo()) << "before step " << step;
+            history.Redo();
+            reference.Redo();
+        }
+
+        SCOPED_TRACE(testing::Message() << "step " << step << ": " << what);
+        const Reference::State& expected = reference.Current();
+        const Reference::Stretch& stretch = reference.CurrentStretch();
+        ASSERT_EQ(arena.Grid(), expected.grid);
+        TypeCounts counts{};
+        for (const auto& column : expected.grid)
+            for (const CellType type : column)
+                ++counts[type];
+        ASSERT_EQ(arena.Counts(), counts);
+        ASSERT_EQ(arena.TooManyPillars(),
+                  counts[LavaPillar] + counts[PlatformPillar] > PillarLimit);
+        ASSERT_EQ(arena.NoReviveArea(), counts[Revive] == 0);
+        ASSERT_EQ(document.TerrainStyle(), expected.terrain);
+        ASSERT_EQ(document.PillarStyle(), expected.pillar);
+        ASSERT_EQ(document.Description(), stretch.description);
+        ASSERT_EQ(document.Status().HasPath, stretch.hasPath);
+        ASSERT_EQ(document.Status().Path, stretch.path);
+        ASSERT_EQ(document.Status().Modified, reference.Modified());
+        ASSERT_EQ(history.CanUndo(), reference.CanUndo());
+        ASSERT_EQ(history.CanRedo(), reference.CanRedo());
+    }
+}
+
+} // namespace
+} // namespace vorlath::test
