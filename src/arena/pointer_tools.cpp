@@ -13,7 +13,8 @@ std::optional<CellType> TypeUnderPointer(const Arena& arena, int x, int y,
 std::optional<CellType> PointerTools::Press(Arena& arena, MouseButton button,
                                             PressModifiers modifiers, int x, int y,
                                             const PointerSettings& settings) {
-    if (button == MouseButton::Middle || (button == MouseButton::Left && modifiers.Alt))
+    Picking_ = button == MouseButton::Middle || (button == MouseButton::Left && modifiers.Alt);
+    if (Picking_)
         return TypeUnderPointer(arena, x, y, settings.Geometry);
 
     const CellType type = button == MouseButton::Left ? settings.SelectedType : Lava;
@@ -28,6 +29,10 @@ std::optional<CellType> PointerTools::Press(Arena& arena, MouseButton button,
 
 std::optional<CellPos> PointerTools::Move(Arena& arena, ButtonsHeld buttons, int x, int y,
                                           const PointerSettings& settings) {
+    if (Picking_ && !buttons.Left && !buttons.Right)
+        Picking_ = false;
+    if (Picking_)
+        buttons = ButtonsHeld{};
     const std::optional<CellPos> cell = MoveOverImage(arena, buttons, x, y, settings);
     if (cell && (buttons.Left || buttons.Right))
         LastPainted_ = cell;

@@ -32,6 +32,8 @@ class PointerTools {
                                   int y, const PointerSettings& settings);
 
     // MoveOverImage; a move that paints ends at the cell under the pointer.
+    // After a pick, moves paint nothing until one comes with no button held or
+    // the next press, so that the hand that picked does not smear the arena.
     std::optional<CellPos> Move(Arena& arena, ButtonsHeld buttons, int x, int y,
                                 const PointerSettings& settings);
 
@@ -41,6 +43,7 @@ class PointerTools {
 
   private:
     std::optional<CellPos> LastPainted_;
+    bool Picking_ = false;
 };
 
 } // namespace vorlath

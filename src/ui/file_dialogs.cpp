@@ -8,6 +8,7 @@ namespace vorlath {
 namespace {
 const QString ArenaFileFilter = QStringLiteral("Custom Arena (*.vrl)");
 constexpr int LoadFilterIndex = 2;
+const QString ImageFileFilter = QStringLiteral("PNG image (*.png)");
 } // namespace
 
 FileDialogSettings LoadDialogSettings() {
@@ -22,6 +23,13 @@ FileDialogSettings LoadDialogSettings() {
 FileDialogSettings SaveDialogSettings() {
     FileDialogSettings settings;
     settings.Filter = ArenaFileFilter;
+    settings.InitialDir = ArenaFolder;
+    return settings;
+}
+
+FileDialogSettings ImageExportDialogSettings() {
+    FileDialogSettings settings;
+    settings.Filter = ImageFileFilter;
     settings.InitialDir = ArenaFolder;
     return settings;
 }

@@ -30,6 +30,8 @@ inline constexpr QLatin1String ArenaFolder("arenas");
 // before a file is replaced), both on arena files in the "arenas" folder.
 FileDialogSettings LoadDialogSettings();
 FileDialogSettings SaveDialogSettings();
+// The dialog of Export image: PNG files, starting in the "arenas" folder.
+FileDialogSettings ImageExportDialogSettings();
 
 enum class FileDialogKind { Open, Save };
 

@@ -12,12 +12,6 @@
 
 namespace vorlath {
 
-namespace {
-
-const QLatin1String ImageFileFilter("PNG image (*.png)");
-
-} // namespace
-
 void TMainForm::CreatePaintingCommands() {
     const auto item = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* action = menu->addAction(caption);
@@ -48,10 +42,8 @@ void TMainForm::Menu_MirrorClick() {
 
 void TMainForm::Menu_ExportImageClick() {
     RunHandler([this] {
-        FileDialogSettings settings;
-        settings.Filter = ImageFileFilter;
-        settings.InitialDir = ArenaFolder;
-        const auto chosen = RunFileDialog(this, "SaveDialog_Image", settings, FileDialogKind::Save);
+        const auto chosen = RunFileDialog(this, "SaveDialog_Image", ImageExportDialogSettings(),
+                                          FileDialogKind::Save);
         if (chosen)
             ExportImage(WithPngExtension(*chosen));
     });

@@ -1,20 +1,13 @@
 // The picker and straight lines: presses with Alt, Shift or the middle button.
 #include "arena/pointer_tools.h"
 #include "support/arena_fixture.h"
+#include "support/cell_pixels.h"
 
 #include <optional>
 #include <vector>
 
 namespace vorlath::test {
 namespace {
-
-// The pixel in the middle of a cell.
-int X(int column) {
-    return 10 * column + 5;
-}
-int Y(int row) {
-    return 645 - 10 * row;
-}
 
 const PressModifiers Plain{false, false};
 const PressModifiers Shift{true, false};
@@ -66,6 +59,26 @@ TEST_F(PointerToolsTest, PickingGivesTheTypeUnderThePointerAndChangesNothing) {
     }
     EXPECT_EQ(tools.LastPainted(), std::nullopt);
     EXPECT_EQ(TypeUnderPointer(arena, X(4), Y(7), ImageGeometry{}), Ice);
+}
+
+TEST_F(PointerToolsTest, MovesAfterAPickPaintNothingUntilTheButtonsAreUp) {
+    for (const MouseButton picker : {MouseButton::Middle, MouseButton::Left}) {
+        arena.FillArena(Lava);
+        hooks.Clear();
+        tools.Press(arena, picker, Alt, X(4), Y(7), settings);
+        EXPECT_EQ(tools.Move(arena, ButtonsHeld{true, false}, X(5), Y(7), settings),
+                  (CellPos{5, 7}));
+        tools.Move(arena, ButtonsHeld{false, true}, X(6), Y(7), settings);
+        EXPECT_EQ(hooks.reports, 0);
+        tools.Move(arena, ButtonsHeld{}, X(7), Y(7), settings);
+        tools.Move(arena, ButtonsHeld{true, false}, X(8), Y(7), settings);
+        EXPECT_EQ(CellsHolding(Revive), (std::vector<CellPos>{{8, 7}}));
+    }
+    // The next press ends the pick too.
+    tools.Press(arena, MouseButton::Middle, Plain, X(4), Y(7), settings);
+    tools.Press(arena, MouseButton::Left, Plain, X(1), Y(1), settings);
+    tools.Move(arena, ButtonsHeld{true, false}, X(2), Y(1), settings);
+    EXPECT_EQ(arena.Cell(2, 1), Revive);
 }
 
 TEST_F(PointerToolsTest, AltWithTheRightButtonStillPaintsLava) {

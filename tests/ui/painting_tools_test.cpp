@@ -5,6 +5,7 @@
 
 #include "arena/view/image_file.h"
 #include "arena/view/palette.h"
+#include "support/cell_pixels.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,13 +19,6 @@
 namespace vorlath::test {
 
 namespace {
-
-int X(int column) {
-    return 10 * column + 5;
-}
-int Y(int row) {
-    return 645 - 10 * row;
-}
 
 QAction* Item(TMainForm& form, const char* name) {
     return Control<QAction>(&form, name);
