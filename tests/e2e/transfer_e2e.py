@@ -461,7 +461,8 @@ def run(arguments):
             subprocess.run(["setxkbmap", "us"], check=True)
 
         # F2 with the editor itself active would type into its own controls.
-        main_window = wait_for_window("^Vorlath$", pid=editor.pid)
+        main_window = next(window for window in mapped_windows(".", editor.pid)
+                           if window_size(window)[0] == CLIENT_SIZE[0])
         for receiver in receivers:
             receiver.clear()
         xdotool("windowfocus", "--sync", main_window)
