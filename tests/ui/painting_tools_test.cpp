@@ -160,6 +160,74 @@ class PaintingToolsTest : public QObject {
         QCOMPARE(Pixel(*form, X(2), Y(8)), Slate);
     }
 
+    void EachActionIsOneUndoStep_data() {
+        QTest::addColumn<int>("action");
+        QTest::newRow("press, four-way mirror") << 0;
+        QTest::newRow("stroke, left-right mirror") << 1;
+        QTest::newRow("flood fill, top-bottom mirror") << 2;
+        QTest::newRow("straight line, four-way mirror") << 3;
+        QTest::newRow("pick") << 4;
+    }
+    void EachActionIsOneUndoStep() {
+        QFETCH(int, action);
+        // A first step, so that one undo must stop at it.
+        form->ReviveClick();
+        Press(*form, Qt::LeftButton, X(30), Y(40));
+        Release(*form, Qt::LeftButton, X(30), Y(40));
+        const TypeCounts before = form->ArenaState().Counts();
+        const ArenaGrid beforeGrid = form->ArenaState().Grid();
+        form->IceClick();
+        form->Track_BrushSize->setValue(3);
+        const bool leftRight = action == 0 || action == 1 || action == 3;
+        const bool topBottom = action == 0 || action == 2 || action == 3;
+        if (leftRight)
+            Item(*form, "Menu_MirrorLeftRight")->trigger();
+        if (topBottom)
+            Item(*form, "Menu_MirrorTopBottom")->trigger();
+        switch (action) {
+        case 0:
+            Press(*form, Qt::LeftButton, X(5), Y(6));
+            Release(*form, Qt::LeftButton, X(5), Y(6));
+            break;
+        case 1:
+            Press(*form, Qt::LeftButton, X(5), Y(6));
+            for (int column = 6; column <= 20; ++column)
+                Move(*form, Qt::LeftButton, X(column), Y(6 + column / 4));
+            Release(*form, Qt::LeftButton, X(20), Y(11));
+            break;
+        case 2:
+            QTest::mouseClick(form->Radio_Flood, Qt::LeftButton);
+            Press(*form, Qt::LeftButton, X(10), Y(10));
+            Release(*form, Qt::LeftButton, X(10), Y(10));
+            break;
+        case 3:
+            Press(*form, Qt::LeftButton, X(12), Y(20), Qt::ShiftModifier);
+            Release(*form, Qt::LeftButton, X(12), Y(20));
+            break;
+        case 4:
+            Press(*form, Qt::MiddleButton, X(30), Y(40));
+            Release(*form, Qt::MiddleButton, X(30), Y(40));
+            QCOMPARE(form->SelectedCellType(), Revive);
+            QCOMPARE(form->ArenaState().Grid(), beforeGrid);
+            break;
+        }
+        const ArenaGrid afterGrid = form->ArenaState().Grid();
+        QCOMPARE(afterGrid != beforeGrid, action != 4);
+
+        form->Menu_Undo->trigger();
+        if (action == 4) {
+            // The pick was no step: the undo took the first press back.
+            QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal);
+            return;
+        }
+        QCOMPARE(form->ArenaState().Grid(), beforeGrid);
+        QCOMPARE(form->ArenaState().Counts(), before);
+        QCOMPARE(Pixel(*form, X(5), Y(6)), Maroon);
+        QVERIFY(form->Menu_Undo->isEnabled()); // the first press is still there
+        form->Menu_Redo->trigger();
+        QCOMPARE(form->ArenaState().Grid(), afterGrid);
+    }
+
     void KeysAct_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");

@@ -153,6 +153,38 @@ class UndoRedoTest : public QObject {
         QCOMPARE(CountOf(Lava), CellTotal);
     }
 
+    void ARunningTransferTypesWhatItTookAtF2() {
+        // The same window, with a keyboard the test can read.
+        platform::GameKeyboard keyboard = FakeGameKeyboard();
+        auto* hotKey = static_cast<platform::FakeHotKey*>(keyboard.HotKey.get());
+        auto* typed = static_cast<platform::RecordingKeyboard*>(keyboard.Keyboard.get());
+        form = std::make_unique<TMainForm>(std::move(keyboard));
+
+        const auto transferOf = [&] {
+            typed->Keystrokes.clear();
+            hotKey->Press();
+            while (form->TransferRunning())
+                form->Timer_MsgDelayTimer();
+            return typed->Typed();
+        };
+        form->ReviveClick();
+        form->Menu_Fill->trigger();
+        const std::string filled = transferOf();
+
+        typed->Keystrokes.clear();
+        hotKey->Press();
+        for (int tick = 0; tick < 10; ++tick)
+            form->Timer_MsgDelayTimer();
+        form->Menu_Undo->trigger(); // back to all Lava while the lines are typed
+        QCOMPARE(CountOf(Lava), CellTotal);
+        while (form->TransferRunning())
+            form->Timer_MsgDelayTimer();
+        QCOMPARE(typed->Typed(), filled);
+
+        // The next F2 takes the arena as it now is.
+        QVERIFY(transferOf() != filled);
+    }
+
     void UndoBackToTheSavedStateShowsSaved() {
         QTemporaryDir folder;
         form->SaveArena(folder.filePath("a.vrl"));
