@@ -30,10 +30,10 @@ class CellStep {
     // view follow as for any edit.
     void Undo(Arena& arena) const { Replay(arena, false); }
     void Redo(Arena& arena) const { Replay(arena, true); }
-
-  private:
+    // Redo when forward, otherwise Undo.
     void Replay(Arena& arena, bool forward) const;
 
+  private:
     // Old type in the high four bits, new type in the low four.
     static std::uint8_t Pack(CellType old, CellType now) {
         return static_cast<std::uint8_t>(old << 4 | now);

@@ -31,12 +31,7 @@ void EditHistory::ArenaChanged(const ChangeSet& changes) {
         Pending_.Merge(changes);
         return;
     }
-    Record([&] {
-        Step step;
-        step.Cells = CellStep(changes);
-        step.Bytes = sizeof(Step) + step.Cells.Bytes();
-        return step;
-    });
+    Record([&] { return CellsStep(changes); });
     Changed();
 }
 
@@ -54,12 +49,7 @@ void EditHistory::FlushPending() {
     if (Grouping_)
         return;
     if (!Pending_.Empty()) {
-        Record([&] {
-            Step step;
-            step.Cells = CellStep(Pending_);
-            step.Bytes = sizeof(Step) + step.Cells.Bytes();
-            return step;
-        });
+        Record([&] { return CellsStep(Pending_); });
         Changed();
     }
     Pending_.Clear();
@@ -79,22 +69,15 @@ void EditHistory::ReplaceDocument(const std::function<void()>& command) {
         const bool changed = cellsChanged || !before || !(before->State == Document_.State());
         if (before && changed) {
             Record([&] {
-                Step step;
-                step.Cells = CellStep(Pending_);
-                step.Bytes = sizeof(Step) + step.Cells.Bytes() + BytesOf(*before);
+                Step step = CellsStep(Pending_);
+                step.Bytes += BytesOf(*before);
                 step.OtherDocument = std::move(before);
                 return step;
             });
         }
         Pending_.Clear();
-        if (changed) {
-            // A loaded file is saved as it stands; a new document has no file.
-            const DocumentStatus& status = Document_.Status();
-            if (status.HasPath && !status.Modified)
-                SavedAt_ = Position_;
-            else
-                SavedAt_.reset();
-        }
+        if (changed)
+            TakeSavedStateFromStatus();
         FollowStatus();
         Changed();
     };
@@ -152,19 +135,7 @@ void EditHistory::Undo() {
     FlushPending();
     if (!CanUndo())
         return;
-    Step& step = Steps_[Done_ - 1];
-    {
-        FlagScope replaying(Replaying_);
-        // Taken first: a failure here leaves everything as it was.
-        std::unique_ptr<DocumentSide> current;
-        if (step.OtherDocument)
-            current = std::make_unique<DocumentSide>(DocumentSide{Document_.State(), SavedAt_});
-        step.Cells.Undo(Arena_);
-        if (step.StylesBefore)
-            ApplyStyles(*step.StylesBefore);
-        if (current)
-            SwapDocument(step, std::move(current));
-    }
+    Replay(Steps_[Done_ - 1], false);
     --Done_;
     --Position_;
     FollowStatus();
@@ -175,22 +146,24 @@ void EditHistory::Redo() {
     FlushPending();
     if (!CanRedo())
         return;
-    Step& step = Steps_[Done_];
-    {
-        FlagScope replaying(Replaying_);
-        std::unique_ptr<DocumentSide> current;
-        if (step.OtherDocument)
-            current = std::make_unique<DocumentSide>(DocumentSide{Document_.State(), SavedAt_});
-        step.Cells.Redo(Arena_);
-        if (step.StylesBefore)
-            ApplyStyles(step.StylesAfter);
-        if (current)
-            SwapDocument(step, std::move(current));
-    }
+    Replay(Steps_[Done_], true);
     ++Done_;
     ++Position_;
     FollowStatus();
     Changed();
+}
+
+void EditHistory::Replay(Step& step, bool forward) {
+    FlagScope replaying(Replaying_);
+    // Taken first: a failure here leaves everything as it was.
+    std::unique_ptr<DocumentSide> current;
+    if (step.OtherDocument)
+        current = std::make_unique<DocumentSide>(DocumentSide{Document_.State(), SavedAt_});
+    step.Cells.Replay(Arena_, forward);
+    if (step.StylesBefore)
+        ApplyStyles(forward ? step.StylesAfter : *step.StylesBefore);
+    if (current)
+        SwapDocument(step, std::move(current));
 }
 
 void EditHistory::Clear() {
@@ -199,11 +172,7 @@ void EditHistory::Clear() {
     Bytes_ = 0;
     Pending_.Clear();
     StrokeOpen_ = false;
-    const DocumentStatus& status = Document_.Status();
-    if (status.HasPath && !status.Modified)
-        SavedAt_ = Position_;
-    else
-        SavedAt_.reset();
+    TakeSavedStateFromStatus();
     Changed();
 }
 
@@ -263,6 +232,22 @@ void EditHistory::SwapDocument(Step& step, std::unique_ptr<DocumentSide> current
     const std::size_t keptAfter = BytesOf(*step.OtherDocument);
     step.Bytes = step.Bytes - keptBefore + keptAfter;
     Bytes_ = Bytes_ - keptBefore + keptAfter;
+}
+
+EditHistory::Step EditHistory::CellsStep(const ChangeSet& changes) {
+    Step step;
+    step.Cells = CellStep(changes);
+    step.Bytes = sizeof(Step) + step.Cells.Bytes();
+    return step;
+}
+
+void EditHistory::TakeSavedStateFromStatus() {
+    // A loaded or saved file stands at its saved state; a new document has no file.
+    const DocumentStatus& status = Document_.Status();
+    if (status.HasPath && !status.Modified)
+        SavedAt_ = Position_;
+    else
+        SavedAt_.reset();
 }
 
 void EditHistory::FollowStatus() {

@@ -101,6 +101,13 @@ class EditHistory {
     // Adds step after the current one, dropping the steps that could be redone
     // and, past the limits, the oldest.
     void Push(Step step);
+    // A step of the cells changes holds, with its size.
+    static Step CellsStep(const ChangeSet& changes);
+    // Undoes (forward false) or redoes step on the arena and the document.
+    void Replay(Step& step, bool forward);
+    // The document's status as it now stands names the saved state: the
+    // current step when it has a path and is unmodified, none otherwise.
+    void TakeSavedStateFromStatus();
     // Records step, or drops the whole history when memory runs out.
     void Record(const std::function<Step()>& makeStep);
     // The cells of the stroke so far as a step of their own.

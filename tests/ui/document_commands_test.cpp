@@ -37,14 +37,6 @@ void CancelNextFileDialog() {
     AnswerNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
 }
 
-// Closes the next message box and hands back its text.
-void ReadNextMessage(QString* text) {
-    AnswerNext<QMessageBox>([text](QMessageBox* box) {
-        *text = box->text();
-        box->accept();
-    });
-}
-
 } // namespace
 
 class DocumentCommandsTest : public QObject {

@@ -24,14 +24,6 @@ QAction* Item(TMainForm& form, const char* name) {
     return Control<QAction>(&form, name);
 }
 
-// Closes the next message box and hands back its text.
-void ReadNextMessage(QString* text) {
-    AnswerNext<QMessageBox>([text](QMessageBox* box) {
-        *text = box->text();
-        box->accept();
-    });
-}
-
 } // namespace
 
 class PaintingToolsTest : public QObject {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,14 @@ template <class Dialog> void AnswerNext(std::function<void(Dialog*)> answer) {
         }
     });
     timer->start();
+}
+
+// Closes the next message box and hands back its text.
+inline void ReadNextMessage(QString* text) {
+    AnswerNext<QMessageBox>([text](QMessageBox* box) {
+        *text = box->text();
+        box->accept();
+    });
 }
 
 // AnswerNext for any kind of modal window.
