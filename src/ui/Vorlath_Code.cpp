@@ -34,8 +34,8 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
     // Qt paints every widget through a back buffer, so nothing flickers.
     Geometry_ = GeometryForImageWidth(MainImage->width());
-    MainImage->SetSide(Geometry_.ImageSide);
     Pictures_.emplace(Geometry_.CellPixels);
+    MainImage->ShowArena(Arena_.Grid(), *Pictures_, Geometry_);
     SwatchLabels = {Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
                     Label_Revive, Label_Ice,        Label_Special};
     SwatchImages = {Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,

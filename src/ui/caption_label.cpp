@@ -6,13 +6,30 @@ namespace vorlath {
 
 CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    SetCaption(caption);
+    ShowCaption(caption);
 }
 
 void CaptionLabel::SetCaption(const QString& caption) {
+    // Handlers set the status and the warnings after every change; the same
+    // caption again costs neither a layout nor a repaint.
+    if (caption != text())
+        ShowCaption(caption);
+}
+
+void CaptionLabel::ShowCaption(const QString& caption) {
     setText(caption);
+    FitCaption();
+}
+
+void CaptionLabel::FitCaption() {
     if (!wordWrap())
         resize(sizeHint());
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitCaption();
 }
 
 void CaptionLabel::SetCaption(std::string_view caption) {

@@ -8,7 +8,8 @@
 namespace vorlath {
 
 // A label that sizes itself to its caption, trailing spaces included (the swatch
-// captions are padded so that the lit labels line up), and reports clicks.
+// captions are padded so that the lit labels line up), also when its font
+// changes, and reports clicks.
 class CaptionLabel : public QLabel {
   public:
     explicit CaptionLabel(const QString& caption, QWidget* parent = nullptr);
@@ -27,8 +28,13 @@ class CaptionLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void ShowCaption(const QString& caption);
+    // Resizes the label to its caption in its font.
+    void FitCaption();
+
     bool Pressed_ = false;
 };
 
