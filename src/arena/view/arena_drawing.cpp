@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 namespace vorlath {
 
 void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeometry& geometry,
@@ -46,16 +44,11 @@ QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry,
 }
 
 QRect ChangedPixels(const ImageGeometry& geometry, const ChangeSet& changes) {
-    int left = GridSize, right = -1, bottom = GridSize, top = -1;
-    changes.ForEachInRowOrder([&](const ChangeSet::CellChange& change) {
-        left = std::min(left, change.Column);
-        right = std::max(right, change.Column);
-        bottom = std::min(bottom, change.Row);
-        top = std::max(top, change.Row);
-    });
-    if (right < 0)
+    // The box may hold cells noted and then set back; they draw as they are.
+    const ChangeSet::Box box = changes.NotedBox();
+    if (box.Right < box.Left)
         return {};
-    return CellRect(geometry, left, top) | CellRect(geometry, right, bottom);
+    return CellRect(geometry, box.Left, box.Top) | CellRect(geometry, box.Right, box.Bottom);
 }
 
 } // namespace vorlath

@@ -25,7 +25,8 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
 QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry,
                  const ArenaGrid& grid, bool bordersOn);
 
-// The pixels that the cells of a change set cover; empty when none changed.
+// The pixels of the smallest box that holds the cells of a change set;
+// empty when none changed.
 QRect ChangedPixels(const ImageGeometry& geometry, const ChangeSet& changes);
 
 } // namespace vorlath
