@@ -28,8 +28,10 @@ void CaptionLabel::FitCaption() {
 
 void CaptionLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        Widths_.clear();
         FitCaption();
+    }
 }
 
 void CaptionLabel::SetCaption(std::string_view caption) {
@@ -51,7 +53,14 @@ QSize CaptionLabel::sizeHint() const {
     if (!pixmap().isNull() || wordWrap())
         return QLabel::sizeHint();
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()), metrics.height()};
+    auto width = Widths_.constFind(text());
+    if (width == Widths_.cend()) {
+        constexpr qsizetype KeptWidths = 16;
+        if (Widths_.size() >= KeptWidths)
+            Widths_.clear();
+        width = Widths_.insert(text(), metrics.horizontalAdvance(text()));
+    }
+    return {*width, metrics.height()};
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {

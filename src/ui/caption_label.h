@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 
 #include <functional>
@@ -36,6 +37,10 @@ class CaptionLabel : public QLabel {
     void FitCaption();
 
     bool Pressed_ = false;
+    // Widths of the captions laid out lately in the label's font, so that a
+    // label that goes back and forth between a few captions (a status, a
+    // warning) lays each out once.
+    mutable QHash<QString, int> Widths_;
 };
 
 } // namespace vorlath
