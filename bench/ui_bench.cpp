@@ -125,7 +125,7 @@ BENCHMARK(BM_FillAll);
 // Every cell changes the pillar warning's text.
 void BM_FillAllWithPillars(benchmark::State& state) {
     auto form = ShownForm();
-    form->LavaPillarClick();
+    form->SwatchClick(LavaPillar);
     MeasureCommand(state, *form, [&form](int i) {
         if (i % 2)
             form->Menu_Reset->trigger();
@@ -137,7 +137,7 @@ BENCHMARK(BM_FillAllWithPillars);
 
 void BM_BordersRedraw(benchmark::State& state) {
     auto form = ShownForm();
-    form->LavaPillarClick();
+    form->SwatchClick(LavaPillar);
     form->Menu_Fill->trigger();
     MeasureCommand(state, *form, [&form](int) { form->Check_Borders->click(); });
 }
@@ -162,10 +162,10 @@ void BM_LoadWholeArena(benchmark::State& state) {
     auto form = ShownForm();
     const QString first = folder.filePath("first.vrl");
     const QString second = folder.filePath("second.vrl");
-    form->ReviveClick();
+    form->SwatchClick(Revive);
     form->Menu_Fill->trigger();
     form->SaveArena(first);
-    form->IceClick();
+    form->SwatchClick(Ice);
     form->Menu_Fill->trigger();
     form->SaveArena(second);
     MeasureCommand(state, *form, [&](int i) { form->LoadArena(i % 2 ? second : first); });
@@ -227,7 +227,7 @@ void FillAll(TMainForm& form) {
     form.Menu_Fill->trigger();
 }
 void FillAllWithPillars(TMainForm& form) {
-    form.LavaPillarClick();
+    form.SwatchClick(LavaPillar);
     form.Menu_Fill->trigger();
 }
 void Reset(TMainForm& form) {
@@ -245,7 +245,7 @@ void New(TMainForm& form) {
 // A file of Revive cells over an arena of Lava (the current folder is the
 // benchmark's own).
 void Load(TMainForm& form) {
-    form.ReviveClick();
+    form.SwatchClick(Revive);
     form.Menu_Fill->trigger();
     form.SaveArena("revive.vrl");
     form.Menu_New->trigger();

@@ -51,7 +51,7 @@ void BM_PressEnter(benchmark::State& state) {
     {
         platform::X11Keyboard keyboard(connection);
         for (auto _ : state)
-            keyboard.PressKey(platform::KeystrokeInjector::ReturnKey, false);
+            keyboard.PressEnter();
     }
     xcb_disconnect(connection);
 }

@@ -114,7 +114,7 @@ void ChatTransfer::ShowProgress() {
 }
 
 bool ChatTransfer::PressEnter() {
-    if (Keyboard_.PressKey(platform::KeystrokeInjector::ReturnKey, false))
+    if (Keyboard_.PressEnter())
         return true;
     FailInjection();
     return false;

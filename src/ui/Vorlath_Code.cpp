@@ -36,10 +36,6 @@ void TMainForm::FormCreate() {
     Geometry_ = GeometryForImageWidth(MainImage->width());
     MainImage->SetSide(Geometry_.ImageSide);
     Pictures_.emplace(Geometry_.CellPixels);
-    SwatchLabels = {Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
-                    Label_Revive, Label_Ice,        Label_Special};
-    SwatchImages = {Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,
-                    Img_Revive, Img_Ice,        Img_Special};
     SelectedType = Platform;
     // The counts start at 0 and every cell Unset (Arena's initial state).
     DrawSwatches();

@@ -13,7 +13,6 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,13 +118,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // A press with no other button held, and the release of the last one.
     void MainImageStrokeBegin();
     void MainImageStrokeEnd();
-    void LavaClick();
-    void LavaPillarClick();
-    void PlatformClick();
-    void PlatformPillarClick();
-    void ReviveClick();
-    void IceClick();
-    void SpecialClick();
+    // A click on the swatch image or the label of a terrain type, or its key.
+    void SwatchClick(CellType type);
     void Track_BrushSizeChange();
     void Radio_BrushClick();
     void Radio_FloodClick();
@@ -218,8 +212,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
     // What a pointer event paints with, read afresh at every event.
     PointerSettings CurrentPointerSettings() const;
-    // The keys without a menu item: a type, a brush size step, a tool.
-    void SelectTypeKey(CellType type);
+    // The keys without a menu item (a type's key is a click on its swatch): a
+    // brush size step, a tool.
     void BrushSizeKey(int step);
     void ToolKey(EditTool tool);
 
@@ -239,8 +233,6 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // Label_WarningP shows the pillar warning; until it first does, the label
     // keeps its layout text.
     bool PillarWarningShown = false;
-    std::array<CaptionLabel*, TerrainTypeCount> SwatchLabels{};
-    std::array<CaptionLabel*, TerrainTypeCount> SwatchImages{};
     CellType SelectedType = Platform;
     BrushSettings Brush_;
     PointerTools PointerTools_;

@@ -31,15 +31,11 @@ void TMainForm::CreateKeys() {
         "Key_Type1", "Key_Type2", "Key_Type3", "Key_Type4", "Key_Type5", "Key_Type6", "Key_Type7"};
     for (CellType type = 0; type < TerrainTypeCount; ++type)
         key(typeKeyNames[type], QKeySequence(Qt::Key_1 + type),
-            [this, type] { SelectTypeKey(type); });
+            [this, type] { SwatchClick(type); });
     key("Key_BrushSmaller", QKeySequence(Qt::Key_BracketLeft), [this] { BrushSizeKey(-1); });
     key("Key_BrushLarger", QKeySequence(Qt::Key_BracketRight), [this] { BrushSizeKey(+1); });
     key("Key_Brush", QKeySequence(Qt::Key_B), [this] { ToolKey(EditTool::Brush); });
     key("Key_FloodFill", QKeySequence(Qt::Key_G), [this] { ToolKey(EditTool::FloodFill); });
-}
-
-void TMainForm::SelectTypeKey(CellType type) {
-    RunHandler([this, type] { SelectCellType(type); });
 }
 
 void TMainForm::BrushSizeKey(int step) {

@@ -8,6 +8,7 @@
 #include "ui/editor_texts.h"
 #include "ui/form_controls.h"
 #include "ui/program_settings.h"
+#include "ui/terrain_swatches.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,29 +71,18 @@ void TMainForm::CreateControls() {
     MainImage = Place(new ArenaImage(client), "MainImage", 8, 8, 650, 650);
 
     Label1 = MakeLabel(client, "Label1", "Terrain type:", {680, 8}, FormFont(13));
-    const std::array<const char*, TerrainTypeCount> imageNames{
-        "Img_Lava",   "Img_LavaPillar", "Img_Platform", "Img_PlatformPillar",
-        "Img_Revive", "Img_Ice",        "Img_Special"};
-    const std::array<const char*, TerrainTypeCount> labelNames{
-        "Label_Lava",   "Label_LavaPillar", "Label_Platform", "Label_PlatformPillar",
-        "Label_Revive", "Label_Ice",        "Label_Special"};
-    const std::array<const char*, TerrainTypeCount> captions{
-        "Lava                ",  "Lava + Pillar     ", "Platform           ",
-        "Platform + Pillar",     "Revive Area     ",   "Ice (not supported in map)",
-        "Special (experimental)"};
-    std::array<CaptionLabel*, TerrainTypeCount> images{};
-    std::array<CaptionLabel*, TerrainTypeCount> labels{};
-    for (int k = 0; k < TerrainTypeCount; ++k) {
-        images[k] =
-            Place(new CaptionLabel(QString(), client), imageNames[k], 680, 32 + 32 * k, 30, 30);
-        labels[k] =
-            MakeLabel(client, labelNames[k], captions[k], {720, 40 + 32 * k}, FormFont(11, true));
-        labels[k]->SetColour(WindowColour());
+    for (const TerrainSwatch& swatch : TerrainSwatches()) {
+        const int top = 32 + 32 * swatch.Type;
+        const QByteArray imageName = QByteArray("Img_") + swatch.Name;
+        const QByteArray labelName = QByteArray("Label_") + swatch.Name;
+        this->*swatch.Image =
+            Place(new CaptionLabel(QString(), client), imageName.constData(), 680, top, 30, 30);
+        CaptionLabel* label =
+            MakeLabel(client, labelName.constData(), QString::fromLatin1(swatch.Caption),
+                      {720, top + 8}, FormFont(11, true));
+        label->SetColour(WindowColour());
+        this->*swatch.Label = label;
     }
-    std::tie(Img_Lava, Img_LavaPillar, Img_Platform, Img_PlatformPillar, Img_Revive, Img_Ice,
-             Img_Special) = std::tuple_cat(images);
-    std::tie(Label_Lava, Label_LavaPillar, Label_Platform, Label_PlatformPillar, Label_Revive,
-             Label_Ice, Label_Special) = std::tuple_cat(labels);
 
     Label_TerrainStyle =
         MakeLabel(client, "Label_TerrainStyle", "Terrain style", {872, 8}, FormFont(13));
@@ -201,21 +191,10 @@ void TMainForm::ConnectEvents() {
         MainImageMouseMove(buttons, x, y);
     };
 
-    using Handler = void (TMainForm::*)();
-    const std::array<Handler, TerrainTypeCount> swatchClicks{
-        &TMainForm::LavaClick,           &TMainForm::LavaPillarClick, &TMainForm::PlatformClick,
-        &TMainForm::PlatformPillarClick, &TMainForm::ReviveClick,     &TMainForm::IceClick,
-        &TMainForm::SpecialClick};
-    const std::array<CaptionLabel*, TerrainTypeCount> images{
-        Img_Lava,   Img_LavaPillar, Img_Platform, Img_PlatformPillar,
-        Img_Revive, Img_Ice,        Img_Special};
-    const std::array<CaptionLabel*, TerrainTypeCount> labels{
-        Label_Lava,   Label_LavaPillar, Label_Platform, Label_PlatformPillar,
-        Label_Revive, Label_Ice,        Label_Special};
-    for (int k = 0; k < TerrainTypeCount; ++k) {
-        const Handler click = swatchClicks[k];
-        images[k]->OnClick = [this, click] { (this->*click)(); };
-        labels[k]->OnClick = [this, click] { (this->*click)(); };
+    for (const TerrainSwatch& swatch : TerrainSwatches()) {
+        const CellType type = swatch.Type;
+        (this->*swatch.Image)->OnClick = [this, type] { SwatchClick(type); };
+        (this->*swatch.Label)->OnClick = [this, type] { SwatchClick(type); };
     }
 
     connect(Track_BrushSize, &QSlider::valueChanged, this, &TMainForm::Track_BrushSizeChange);

@@ -102,7 +102,7 @@ TEST_F(ChatTransferTest, CompleteTransferTypesTwentyLinesOnTheTickTimeline) {
     int enters = 0;
     std::size_t characters = 0;
     for (const auto& keystroke : keyboard.Keystrokes) {
-        enters += keystroke.kind == RecordingKeyboard::Keystroke::Key;
+        enters += keystroke.kind == RecordingKeyboard::Keystroke::Enter;
         characters += keystroke.text.size();
     }
     EXPECT_EQ(enters, 40);

@@ -129,7 +129,7 @@ class DocumentCommandsTest : public QObject {
     }
 
     void NewStartsAnEmptyUnnamedDocument() {
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         form->Menu_Fill->trigger();
         QTest::keyClick(form->Combo_TerrainStyle, Qt::Key_End);
         QTest::keyClick(form->Combo_PillarStyle, Qt::Key_Down);
@@ -149,7 +149,7 @@ class DocumentCommandsTest : public QObject {
     }
 
     void SaveAsSaveAndLoadGoThroughTheWindow() {
-        form->SpecialClick();
+        form->SwatchClick(Special);
         form->Track_BrushSize->setValue(5);
         Press(*form, Qt::LeftButton, 100, 100);
         QTest::keyClick(form->Combo_TerrainStyle, Qt::Key_End);

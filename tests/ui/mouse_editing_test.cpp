@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <optional>
+
 namespace vorlath::test {
 
 namespace {
@@ -134,7 +136,7 @@ class MouseEditingTest : public QObject {
         QCOMPARE(form->ArenaState().Counts()[Platform], CellTotal);
         QCOMPARE(Pixel(*form, 5, 5), Slate);
 
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         form->Track_BrushSize->setValue(2);
         Move(*form, Qt::LeftButton, 100, 550);
         QCOMPARE(form->ArenaState().Counts()[Revive], 4);
@@ -147,11 +149,11 @@ class MouseEditingTest : public QObject {
     }
 
     void PaintingChangesTheWarningsAndTheDrawing() {
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         Press(*form, Qt::LeftButton, 5, 645);
         QCOMPARE(form->Label_WarningR->text(), QString());
         QCOMPARE(Pixel(*form, 5, 645), Rgb(0, 128, 0));
-        form->LavaPillarClick();
+        form->SwatchClick(LavaPillar);
         form->Track_BrushSize->setValue(4);
         Press(*form, Qt::LeftButton, 325, 325);
         QCOMPARE(form->Label_WarningP->text(), QString("Too many pillars (16) can cause lag."));
@@ -163,27 +165,27 @@ class MouseEditingTest : public QObject {
         // by the right button); the labels after it.
         struct Step {
             int column;
-            void (TMainForm::*select)(); // nothing: Lava by the right button
+            std::optional<CellType> select; // none: Lava by the right button
             const char* pillarText;
             const char* reviveText;
         };
         const char* const noRevive = "No revive areas defined.";
         const Step steps[] = {
-            {14, &TMainForm::LavaPillarClick, "    ", noRevive}, // 15: the layout text stays
-            {15, &TMainForm::PlatformPillarClick, "Too many pillars (16) can cause lag.", noRevive},
-            {16, &TMainForm::LavaPillarClick, "Too many pillars (17) can cause lag.", noRevive},
-            {30, &TMainForm::ReviveClick, "Too many pillars (17) can cause lag.", ""},
-            {16, nullptr, "Too many pillars (16) can cause lag.", ""},
-            {15, nullptr, "", ""},
-            {30, nullptr, "", noRevive},
-            {31, &TMainForm::IceClick, "", noRevive},
+            {14, LavaPillar, "    ", noRevive}, // 15: the layout text stays
+            {15, PlatformPillar, "Too many pillars (16) can cause lag.", noRevive},
+            {16, LavaPillar, "Too many pillars (17) can cause lag.", noRevive},
+            {30, Revive, "Too many pillars (17) can cause lag.", ""},
+            {16, std::nullopt, "Too many pillars (16) can cause lag.", ""},
+            {15, std::nullopt, "", ""},
+            {30, std::nullopt, "", noRevive},
+            {31, Ice, "", noRevive},
         };
-        form->LavaPillarClick();
+        form->SwatchClick(LavaPillar);
         for (int column = 0; column < 14; ++column)
             Press(*form, Qt::LeftButton, 10 * column + 5, 645);
         for (const Step& step : steps) {
             if (step.select) {
-                (form.get()->*step.select)();
+                form->SwatchClick(*step.select);
                 Press(*form, Qt::LeftButton, 10 * step.column + 5, 645);
             } else {
                 Press(*form, Qt::RightButton, 10 * step.column + 5, 645);

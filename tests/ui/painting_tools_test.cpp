@@ -57,7 +57,7 @@ class PaintingToolsTest : public QObject {
         Item(*form, "Menu_MirrorLeftRight")->trigger();
         Press(*form, Qt::LeftButton, X(1), Y(2));
         Move(*form, Qt::RightButton, X(5), Y(2)); // nothing there: Lava on Lava
-        form->IceClick();
+        form->SwatchClick(Ice);
         Move(*form, Qt::LeftButton, X(6), Y(3));
         QCOMPARE(form->ArenaState().Cell(1, 2), Platform);
         QCOMPARE(form->ArenaState().Cell(63, 2), Platform);
@@ -118,10 +118,10 @@ class PaintingToolsTest : public QObject {
     void PickingSelectsTheTypeUnderThePointer() {
         QFETCH(int, button);
         QFETCH(int, modifiers);
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         Press(*form, Qt::LeftButton, X(4), Y(4));
         form->SaveArena(folder->filePath("picked.vrl"));
-        form->IceClick();
+        form->SwatchClick(Ice);
         QTest::mouseClick(form->Radio_Flood, Qt::LeftButton);
         const auto pick = [&](int column, int row) {
             Press(*form, Qt::MouseButton(button), X(column), Y(row),
@@ -163,12 +163,12 @@ class PaintingToolsTest : public QObject {
     void EachActionIsOneUndoStep() {
         QFETCH(int, action);
         // A first step, so that one undo must stop at it.
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         Press(*form, Qt::LeftButton, X(30), Y(40));
         Release(*form, Qt::LeftButton, X(30), Y(40));
         const TypeCounts before = form->ArenaState().Counts();
         const ArenaGrid beforeGrid = form->ArenaState().Grid();
-        form->IceClick();
+        form->SwatchClick(Ice);
         form->Track_BrushSize->setValue(3);
         const bool leftRight = action == 0 || action == 1 || action == 3;
         const bool topBottom = action == 0 || action == 2 || action == 3;
@@ -328,10 +328,10 @@ class PaintingToolsTest : public QObject {
     void ExportWritesTheBitmapAsA650PixelPng() {
         QFETCH(bool, borders);
         QFETCH(bool, mirrors);
-        form->LavaPillarClick();
+        form->SwatchClick(LavaPillar);
         form->Track_BrushSize->setValue(5);
         Press(*form, Qt::LeftButton, X(10), Y(50));
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         Press(*form, Qt::LeftButton, X(40), Y(12));
         if (!borders)
             QTest::mouseClick(form->Check_Borders, Qt::LeftButton);

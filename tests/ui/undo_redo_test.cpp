@@ -50,7 +50,7 @@ class UndoRedoTest : public QObject {
     }
 
     void EachItemIsEnabledWhileThereIsAStepToTake() {
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         form->Menu_Fill->trigger();
         QVERIFY(CanUndo());
         QVERIFY(!CanRedo());
@@ -212,7 +212,7 @@ class UndoRedoTest : public QObject {
                 form->Timer_MsgDelayTimer();
             return typed->Typed();
         };
-        form->ReviveClick();
+        form->SwatchClick(Revive);
         form->Menu_Fill->trigger();
         const std::string filled = transferOf();
 

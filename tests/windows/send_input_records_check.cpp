@@ -45,29 +45,21 @@ bool SameRecord(const INPUT& actual, const INPUT& expected) {
     return std::memcmp(&actual, &expected, sizeof(INPUT)) == 0;
 }
 
-void CheckPressKey() {
-    struct Case {
-        bool extended;
-        DWORD pressFlags;
-        DWORD releaseFlags;
-    };
-    for (const Case& c :
-         {Case{false, 0, KEYEVENTF_KEYUP},
-          Case{true, KEYEVENTF_EXTENDEDKEY, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP}}) {
-        Reset();
-        platform::SendInputInjector injector(&RecordingSendInput);
-        Check(injector.PressKey(VK_RETURN, c.extended), "PressKey reports success");
-        if (!Check(Calls.size() == 2, "PressKey makes two SendInput calls"))
-            continue;
-        const INPUT press = Expected(VK_RETURN, 0, c.pressFlags);
-        const INPUT release = Expected(VK_RETURN, 0, c.releaseFlags);
-        for (const SendInputCall& call : Calls) {
-            Check(call.count == 1, "PressKey sends one record per call");
-            Check(call.recordSize == sizeof(INPUT), "SendInput is given the size of one record");
-        }
-        Check(SameRecord(Calls[0].records[0], press), "the press record, byte for byte");
-        Check(SameRecord(Calls[1].records[0], release), "the release record, byte for byte");
+// Enter goes out as a press and a release of VK_RETURN, not as an extended key.
+void CheckPressEnter() {
+    Reset();
+    platform::SendInputInjector injector(&RecordingSendInput);
+    Check(injector.PressEnter(), "PressEnter reports success");
+    if (!Check(Calls.size() == 2, "PressEnter makes two SendInput calls"))
+        return;
+    for (const SendInputCall& call : Calls) {
+        Check(call.count == 1, "PressEnter sends one record per call");
+        Check(call.recordSize == sizeof(INPUT), "SendInput is given the size of one record");
     }
+    Check(SameRecord(Calls[0].records[0], Expected(VK_RETURN, 0, 0)),
+          "the press record, byte for byte");
+    Check(SameRecord(Calls[1].records[0], Expected(VK_RETURN, 0, KEYEVENTF_KEYUP)),
+          "the release record, byte for byte");
 }
 
 void CheckTypeText() {
@@ -107,14 +99,14 @@ void CheckRefusedInput() {
     }
     Reset(0);
     platform::SendInputInjector injector(&RecordingSendInput);
-    Check(!injector.PressKey(VK_RETURN, false), "PressKey reports a refused press");
+    Check(!injector.PressEnter(), "PressEnter reports a refused press");
     Check(Calls.size() == 2, "the release is sent also after a refused press");
 }
 
 } // namespace
 
 void CheckSendInputRecords() {
-    CheckPressKey();
+    CheckPressEnter();
     CheckTypeText();
     CheckRefusedInput();
 }

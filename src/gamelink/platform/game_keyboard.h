@@ -37,11 +37,8 @@ class KeystrokeInjector {
   public:
     virtual ~KeystrokeInjector() = default;
 
-    // The Windows virtual-key code of the only key pressed on its own.
-    static constexpr std::uint16_t ReturnKey = 13;
-
-    // One press and one release of a key given by its Windows virtual-key code.
-    virtual bool PressKey(std::uint16_t virtualKey, bool extended) = 0;
+    // One press and one release of the Enter key, the only key pressed on its own.
+    virtual bool PressEnter() = 0;
     // The characters of text (printable ASCII, 32 to 126), in order, with no pause.
     virtual bool TypeText(std::string_view text) = 0;
     // The window that the keystrokes would reach now, or NoWindow.

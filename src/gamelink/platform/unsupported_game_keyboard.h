@@ -19,7 +19,7 @@ class UnsupportedHotKey : public GlobalHotKey {
 
 class UnsupportedKeyboard : public KeystrokeInjector {
   public:
-    bool PressKey(std::uint16_t, bool) override { return false; }
+    bool PressEnter() override { return false; }
     bool TypeText(std::string_view) override { return false; }
     WindowId FocusedWindow() override { return NoWindow; }
 };

@@ -39,24 +39,22 @@ class FakeHotKey : public GlobalHotKey {
 class RecordingKeyboard : public KeystrokeInjector {
   public:
     struct Keystroke {
-        enum Kind { Key, Text } kind;
-        std::uint16_t key = 0;
-        bool extended = false;
+        enum Kind { Enter, Text } kind;
         std::string text;
         std::int64_t time = 0;
         bool operator==(const Keystroke&) const = default;
     };
 
-    bool PressKey(std::uint16_t virtualKey, bool extended) override {
+    bool PressEnter() override {
         if (Refuses())
             return false;
-        Keystrokes.push_back({Keystroke::Key, virtualKey, extended, {}, Now});
+        Keystrokes.push_back({Keystroke::Enter, {}, Now});
         return true;
     }
     bool TypeText(std::string_view text) override {
         if (Refuses())
             return false;
-        Keystrokes.push_back({Keystroke::Text, 0, false, std::string(text), Now});
+        Keystrokes.push_back({Keystroke::Text, std::string(text), Now});
         return true;
     }
 
@@ -66,7 +64,7 @@ class RecordingKeyboard : public KeystrokeInjector {
     std::string Typed() const {
         std::string typed;
         for (const auto& keystroke : Keystrokes)
-            typed += keystroke.kind == Keystroke::Key ? std::string("\n") : keystroke.text;
+            typed += keystroke.kind == Keystroke::Enter ? std::string("\n") : keystroke.text;
         return typed;
     }
 
@@ -91,10 +89,10 @@ class RecordingKeyboard : public KeystrokeInjector {
 };
 
 inline RecordingKeyboard::Keystroke Enter(std::int64_t time = 0) {
-    return {RecordingKeyboard::Keystroke::Key, KeystrokeInjector::ReturnKey, false, {}, time};
+    return {RecordingKeyboard::Keystroke::Enter, {}, time};
 }
 inline RecordingKeyboard::Keystroke Typed(std::string text, std::int64_t time = 0) {
-    return {RecordingKeyboard::Keystroke::Text, 0, false, std::move(text), time};
+    return {RecordingKeyboard::Keystroke::Text, std::move(text), time};
 }
 
 // A hot key that registers and a keyboard that records, in place of the system's.

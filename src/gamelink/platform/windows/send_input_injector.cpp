@@ -17,12 +17,11 @@ void SetKeyboardRecord(INPUT& record, WORD virtualKey, DWORD flags) {
 
 } // namespace
 
-bool SendInputInjector::PressKey(std::uint16_t virtualKey, bool extended) {
-    const DWORD extendedFlag = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+bool SendInputInjector::PressEnter() {
     INPUT press;
     INPUT release;
-    SetKeyboardRecord(press, virtualKey, extendedFlag);
-    SetKeyboardRecord(release, virtualKey, extendedFlag | KEYEVENTF_KEYUP);
+    SetKeyboardRecord(press, VK_RETURN, 0);
+    SetKeyboardRecord(release, VK_RETURN, KEYEVENTF_KEYUP);
     const bool pressed = SendInput_(1, &press, sizeof(INPUT)) == 1;
     const bool released = SendInput_(1, &release, sizeof(INPUT)) == 1;
     return pressed && released;

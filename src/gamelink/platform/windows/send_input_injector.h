@@ -6,8 +6,8 @@
 
 namespace vorlath::platform {
 
-// Keystrokes through SendInput: a key as a press and a release, each in its
-// own call; each character as a pair of Unicode key events in one call.
+// Keystrokes through SendInput: Enter as a press and a release of VK_RETURN,
+// each in its own call; each character as a pair of Unicode key events in one call.
 class SendInputInjector final : public KeystrokeInjector {
   public:
     using SendInputFunction = UINT(WINAPI*)(UINT count, LPINPUT inputs, int recordSize);
@@ -17,7 +17,7 @@ class SendInputInjector final : public KeystrokeInjector {
         : SendInput_(sendInput) {}
 
     // Sends the release also when the press was refused, so that no key is left down.
-    bool PressKey(std::uint16_t virtualKey, bool extended) override;
+    bool PressEnter() override;
     // Stops at the first character that the system does not take in full.
     bool TypeText(std::string_view text) override;
     // The foreground window; NoWindow while none is (the desktop is switching).

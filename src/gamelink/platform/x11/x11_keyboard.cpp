@@ -15,7 +15,6 @@ namespace vorlath::platform {
 
 namespace {
 
-constexpr std::uint16_t VkReturn = 13;
 constexpr xkb_keysym_t KeysymReturn = 0xff0d;
 constexpr xkb_keysym_t KeysymShiftL = 0xffe1;
 constexpr xkb_keysym_t KeysymShiftR = 0xffe2;
@@ -302,9 +301,8 @@ bool X11Keyboard::Finish(bool waitForServer) {
     return !xcb_connection_has_error(Connection_);
 }
 
-bool X11Keyboard::PressKey(std::uint16_t virtualKey, bool /*extended*/) {
-    // The transfer presses no key but Enter.
-    if (!CanInject_ || virtualKey != VkReturn)
+bool X11Keyboard::PressEnter() {
+    if (!CanInject_)
         return false;
     const auto layout = ReadLayout();
     if (!layout || !layout->Return)

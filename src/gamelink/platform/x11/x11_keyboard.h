@@ -40,7 +40,7 @@ class X11Keyboard : public KeystrokeInjector {
     // Notes keyboard mapping changes; uses up no event.
     void HandleEvent(const void* event);
 
-    bool PressKey(std::uint16_t virtualKey, bool extended) override;
+    bool PressEnter() override;
     bool TypeText(std::string_view text) override;
     // The input focus window; NoWindow for PointerRoot and None.
     WindowId FocusedWindow() override;
