@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -151,6 +152,50 @@ class UndoRedoTest : public QObject {
         QCOMPARE(form->Combo_TerrainStyle->currentIndex(), 0);
         QCOMPARE(form->Memo_Description->toPlainText(), QString());
         QCOMPARE(CountOf(Lava), CellTotal);
+    }
+
+    void UndoOfNewGivesBackTheDescriptionAsLoadedOrAsEdited() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("lone.vrl");
+        QByteArray file(2964, '\0');
+        file[0] = 3;
+        file.replace(12, 2113, QByteArray(2113, ' '));
+        file.replace(2212, 5,
+                     "a\rb\xA0"
+                     "c");
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file);
+        }
+        const auto saved = [&] {
+            QFile in(path);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+
+        // As loaded: written back byte for byte after New and its undo.
+        form->LoadArena(path);
+        form->Menu_New->trigger();
+        form->Menu_Undo->trigger();
+        QCOMPARE(Status(), QString("Status: SAVED"));
+        form->Menu_Save->trigger();
+        QCOMPARE(saved(), file);
+
+        // As edited: the memo's text comes back, and it is what a save writes.
+        form->Memo_Description->setFocus();
+        QTest::keyClick(form->Memo_Description, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form->Memo_Description, "d");
+        form->Menu_New->trigger();
+        QVERIFY(form->Memo_Description->Text().isEmpty());
+        form->Menu_Undo->trigger();
+        QCOMPARE(form->Memo_Description->Text(), QString::fromUtf8("a\nb\u00A0cd"));
+        QCOMPARE(Status(), QString("Status: MODIFIED"));
+        form->Menu_Save->trigger();
+        QCOMPARE(saved().mid(2212, 8), QByteArray("a\r\nb\xA0"
+                                                  "cd\0",
+                                                  8));
+        form->Menu_Redo->trigger();
+        QVERIFY(form->Memo_Description->Text().isEmpty());
     }
 
     void ARunningTransferTypesWhatItTookAtF2() {
