@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
@@ -33,19 +32,6 @@ QByteArray ArenaFile(CellType fill = Lava) {
 QByteArray WithDescription(QByteArray file, const QByteArray& description) {
     file.replace(DescriptionOffset, description.size(), description);
     return file;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 QByteArray Bytes(std::initializer_list<unsigned char> bytes) {

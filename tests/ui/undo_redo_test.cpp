@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -163,15 +162,7 @@ class UndoRedoTest : public QObject {
         file.replace(2212, 5,
                      "a\rb\xA0"
                      "c");
-        {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(file);
-        }
-        const auto saved = [&] {
-            QFile in(path);
-            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-        };
+        WriteFile(path, file);
 
         // As loaded: written back byte for byte after New and its undo.
         form->LoadArena(path);
@@ -179,7 +170,7 @@ class UndoRedoTest : public QObject {
         form->Menu_Undo->trigger();
         QCOMPARE(Status(), QString("Status: SAVED"));
         form->Menu_Save->trigger();
-        QCOMPARE(saved(), file);
+        QCOMPARE(ReadFile(path), file);
 
         // As edited: the memo's text comes back, and it is what a save writes.
         form->Memo_Description->setFocus();
@@ -191,9 +182,9 @@ class UndoRedoTest : public QObject {
         QCOMPARE(form->Memo_Description->Text(), QString::fromUtf8("a\nb\u00A0cd"));
         QCOMPARE(Status(), QString("Status: MODIFIED"));
         form->Menu_Save->trigger();
-        QCOMPARE(saved().mid(2212, 8), QByteArray("a\r\nb\xA0"
-                                                  "cd\0",
-                                                  8));
+        QCOMPARE(ReadFile(path).mid(2212, 8), QByteArray("a\r\nb\xA0"
+                                                         "cd\0",
+                                                         8));
         form->Menu_Redo->trigger();
         QVERIFY(form->Memo_Description->Text().isEmpty());
     }
