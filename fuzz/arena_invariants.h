@@ -2,6 +2,7 @@
 
 #include "arena/arena.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,14 @@ namespace vorlath::fuzz {
 inline void Check(bool holds, const char* what) {
     if (!holds)
         Fail(what);
+}
+
+// The oracle's own reading of the digit of cell (0 to 4224) in a code: the
+// character as a signed byte, less 32, divided by 10 with truncation.
+inline int CodeDigit(const std::uint8_t* code, int cell) {
+    const std::uint8_t byte = code[cell / 2];
+    const int value = (byte < 128 ? byte : byte - 256) - 32;
+    return cell % 2 == 0 ? value / 10 : value % 10;
 }
 
 // Every cell holds a terrain type and the counts equal a fresh recount.

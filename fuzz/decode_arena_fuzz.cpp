@@ -20,9 +20,7 @@ class KeptChanges final : public ArenaHooks {
 };
 
 int Digit(const ArenaRecord& record, int cell) {
-    const std::uint8_t byte = record.Code()[cell / 2];
-    const int value = (byte < 128 ? byte : byte - 256) - 32;
-    return cell % 2 == 0 ? value / 10 : value % 10;
+    return fuzz::CodeDigit(record.Code().data(), cell);
 }
 
 } // namespace
@@ -62,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(arena.Cell(column, row) == (valid ? digit : before[column][row]),
                     "a cell does not hold its digit, or an invalid digit changed it");
     }
+
+    fuzz::Check(IsWholeArenaCode(record.Code()) == allValid,
+                "the whole-code check disagrees with the digits");
 
     if (allValid) {
         ArenaRecord encoded;

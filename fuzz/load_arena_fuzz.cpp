@@ -1,9 +1,11 @@
 // Loads an arbitrary byte string as an arena file, through the same steps as
 // Load after the file has been read, onto an editor that already holds a
-// saved arena; then checks the grid, the counts, the record and the status.
+// saved arena; then checks that a short or damaged file changed nothing, and
+// that any other took over the grid, the counts, the record and the status.
 #include "arena_invariants.h"
 #include "document/document.h"
 #include "document/format/arena_code.h"
+#include "document/format/description_text.h"
 #include "support/document_hooks.h"
 
 #include <algorithm>
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         ArenaRecord saved = document.Record();
         EncodeArena(arena, saved.Code());
+        StoreDescription(u"old arena", saved.Description());
         document.LoadArenaFromBytes(saved.Raw(), OldPath);
     }
     const ArenaGrid gridBefore = arena.Grid();
@@ -42,16 +45,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool loaded = document.LoadArenaFromBytes(std::span(data, size), NewPath);
 
-    if (size < record_layout::RecordSize) {
-        fuzz::Check(!loaded, "a short file is not refused");
+    // A file is refused when it is short or when a digit that belongs to a
+    // cell is no terrain type.
+    bool damaged = false;
+    if (size >= record_layout::RecordSize)
+        for (int cell = 0; cell < CellTotal; ++cell)
+            damaged |= !IsTerrainType(fuzz::CodeDigit(data + record_layout::CodeAreaOffset, cell));
+
+    if (size < record_layout::RecordSize || damaged) {
+        fuzz::Check(!loaded, "a short or damaged file is not refused");
         fuzz::Check(arena.Grid() == gridBefore, "a refused load changed the grid");
         fuzz::Check(document.Record().Raw() == recordBefore, "a refused load changed the record");
         fuzz::Check(document.Status().Path == OldPath && !document.Status().Modified,
                     "a refused load changed the status");
-        fuzz::Check(document.Description() == descriptionBefore,
+        fuzz::Check(document.Description() == descriptionBefore && !document.DescriptionEdited(),
                     "a refused load changed the description");
     } else {
-        fuzz::Check(loaded, "a whole record was refused");
+        fuzz::Check(loaded, "a whole, undamaged record was refused");
+        for (int cell = 0; cell < CellTotal; ++cell)
+            fuzz::Check(arena.Cell(cell % GridSize, cell / GridSize) ==
+                            fuzz::CodeDigit(data + record_layout::CodeAreaOffset, cell),
+                        "a cell does not hold the file's digit");
+        fuzz::Check(!document.DescriptionEdited(), "a loaded description counts as edited");
         fuzz::Check(
             std::equal(document.Record().Raw().begin(), document.Record().Raw().end(), data),
             "the record is not the file's first bytes");

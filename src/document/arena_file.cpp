@@ -55,7 +55,7 @@ bool HasArenaExtension(const QString& name) {
 }
 
 QString WithArenaExtension(const QString& name) {
-    if (name.endsWith(ArenaExtension, Qt::CaseSensitive))
+    if (HasArenaExtension(name))
         return name;
     return name + ArenaExtension;
 }

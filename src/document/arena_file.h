@@ -25,8 +25,8 @@ bool WriteArenaFile(const QString& path, std::span<const std::uint8_t> bytes);
 // by the desktop and on Windows.
 bool HasArenaExtension(const QString& name);
 
-// The name Save As writes to: name itself when its last four characters are
-// ".vrl" exactly (case counts), otherwise name followed by ".vrl".
+// The name Save As writes to: name as typed when it has the extension in any
+// letter case, otherwise name followed by ".vrl".
 QString WithArenaExtension(const QString& name);
 
 } // namespace vorlath

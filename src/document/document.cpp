@@ -24,6 +24,7 @@ void Document::New() {
     Arena_.FillArena(Lava);
     Status_ = {QString(), false, true};
     Description_.clear();
+    DescriptionEdited_ = true;
     Record_.SetTerrainStyle(0);
     Record_.SetPillarStyle(0);
 }
@@ -32,10 +33,14 @@ bool Document::SaveArena(const QString& path) {
     // Built apart, so that a failed write leaves the record as it was.
     ArenaRecord saved = Record_;
     EncodeArena(Arena_, saved.Code());
-    StoreDescription(Utf16(Description_), saved.Description());
+    // An unedited description goes back as it was read: its text would not
+    // give every byte back (a lone LF, the bytes after the first zero).
+    if (DescriptionEdited_)
+        StoreDescription(Utf16(Description_), saved.Description());
     if (!WriteArenaFile(path, saved.Raw()))
         return false;
     Record_ = saved;
+    DescriptionEdited_ = false;
     BecomeSaved(path);
     return true;
 }
@@ -49,11 +54,15 @@ bool Document::LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const
     // A shorter file would leave part of the previous record in the new one.
     if (fileBytes.size() < record_layout::RecordSize)
         return false;
+    // A damaged code would leave cells of the previous arena in the new one.
+    if (!IsWholeArenaCode(fileBytes.subspan(record_layout::CodeAreaOffset, CodeLength)))
+        return false;
     std::copy_n(fileBytes.begin(), record_layout::RecordSize, Record_.Raw().begin());
     DecodeArena(Arena_, Record_.Code());
     const std::u16string description = LoadDescription(Record_.Description());
     Description_ =
         QString::fromUtf16(description.data(), static_cast<qsizetype>(description.size()));
+    DescriptionEdited_ = false;
     BecomeSaved(path);
     return true;
 }
@@ -61,6 +70,7 @@ bool Document::LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const
 void Document::RestoreState(DocumentState state) {
     Record_ = state.Record;
     Description_ = std::move(state.Description);
+    DescriptionEdited_ = state.DescriptionEdited;
     Status_ = std::move(state.Status);
 }
 
@@ -76,6 +86,7 @@ void Document::ChangePillarStyle(int index) {
 
 void Document::ChangeDescription(const QString& text) {
     Description_ = text;
+    DescriptionEdited_ = true;
     MarkModified();
 }
 

@@ -16,10 +16,12 @@ namespace vorlath {
 struct DocumentState {
     ArenaRecord Record;
     QString Description;
+    // See Document::DescriptionEdited.
+    bool DescriptionEdited = false;
     DocumentStatus Status;
     bool operator==(const DocumentState& other) const {
         return Record.Raw() == other.Record.Raw() && Description == other.Description &&
-               Status == other.Status;
+               DescriptionEdited == other.DescriptionEdited && Status == other.Status;
     }
 };
 
@@ -39,6 +41,10 @@ class Document {
     std::int32_t PillarStyle() const { return Record_.PillarStyle(); }
     // "\n" between lines.
     const QString& Description() const { return Description_; }
+    // Set by New and by the user's edits: the next save writes the description
+    // area from Description. Otherwise the area holds the description as the
+    // last load or save left it, and is written back byte for byte.
+    bool DescriptionEdited() const { return DescriptionEdited_; }
     // The record as last loaded or saved, with the styles as chosen since.
     const ArenaRecord& Record() const { return Record_; }
 
@@ -57,12 +63,13 @@ class Document {
     // Reads the first record of the regular file at path, decodes its arena
     // onto the grid, takes its styles and description and makes path the
     // document's file, saved. False, with nothing changed, when the file cannot
-    // be read or is shorter than a record.
+    // be read, is shorter than a record or holds a code that leaves some cell
+    // without a terrain type. Any format version and style values are taken.
     bool LoadArena(const QString& path);
     // LoadArena for the bytes of a file already read.
     bool LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const QString& path);
 
-    DocumentState State() const { return {Record_, Description_, Status_}; }
+    DocumentState State() const { return {Record_, Description_, DescriptionEdited_, Status_}; }
     // Puts back a state taken before, as undo and redo of New and a load do.
     void RestoreState(DocumentState state);
     // Whether the document holds what its file does not, as the edit history
@@ -80,6 +87,7 @@ class Document {
     Arena& Arena_;
     ArenaRecord Record_;
     QString Description_;
+    bool DescriptionEdited_ = false;
     DocumentStatus Status_;
 };
 

@@ -219,6 +219,11 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
     Arena Arena_{*this};
     Document Document_{Arena_};
+    // The document's description that Memo_Description shows, and the memo's
+    // text for it, which differs where the memo cannot show a character as
+    // it is (a lone CR).
+    QString MemoShownDescription_;
+    QString MemoShownText_;
     EditHistory History_{Arena_, Document_};
     // What a transfer types, encoded when it starts.
     ArenaCodeBuffer TransferCode_{};

@@ -32,6 +32,14 @@ int DescriptionMemo::CountedLength(const QString& text) {
     return length;
 }
 
+QString DescriptionMemo::Text() const {
+    QString text = document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
+}
+
 int DescriptionMemo::Room() const {
     const QString selected = textCursor().selectedText();
     return MaxLength - (CountedLength(toPlainText()) - CountedLength(selected));

@@ -20,6 +20,10 @@ class DescriptionMemo : public QPlainTextEdit {
     // Length as counted against MaxLength.
     static int CountedLength(const QString& text);
 
+    // The text as the memo holds it, with "\n" between lines. Unlike
+    // toPlainText, it keeps no-break spaces (Alt+0160) as they are.
+    QString Text() const;
+
   protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

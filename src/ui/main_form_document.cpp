@@ -132,7 +132,15 @@ void TMainForm::Combo_PillarStyleChange() {
 
 void TMainForm::Memo_DescriptionChange() {
     RunHandler([this] {
-        Document_.ChangeDescription(Memo_Description->toPlainText());
+        const QString text = Memo_Description->Text();
+        // The memo may show a description otherwise than the file holds it (a
+        // lone CR as a line break); while its text stays the one shown, the
+        // description stays as it was and is saved back byte for byte.
+        if (text == MemoShownText_)
+            return;
+        Document_.ChangeDescription(text);
+        MemoShownDescription_ = text;
+        MemoShownText_ = text;
         History_.DescriptionChanged();
         ShowDocumentStatus();
     });
@@ -146,10 +154,12 @@ void TMainForm::MarkModified() {
 void TMainForm::ShowDocument() {
     SelectItem(Combo_TerrainStyle, Document_.TerrainStyle());
     SelectItem(Combo_PillarStyle, Document_.PillarStyle());
-    if (Memo_Description->toPlainText() != Document_.Description()) {
+    if (Document_.Description() != MemoShownDescription_) {
         // The program's own change of the text, not the user's.
         const QSignalBlocker blocker(Memo_Description);
         Memo_Description->setPlainText(Document_.Description());
+        MemoShownDescription_ = Document_.Description();
+        MemoShownText_ = Memo_Description->Text();
     }
     ShowDocumentStatus();
 }

@@ -1,6 +1,7 @@
 #include "document/format/arena_code.h"
 #include "support/arena_fixture.h"
 
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -128,6 +129,50 @@ TEST_F(ArenaCodeTest, TheUnitsDigitOfTheLastCharacterBelongsToNoCell) {
     EXPECT_EQ(arena.Cell(64, 64), Ice);
     EXPECT_EQ(arena.Cell(1, 0), Lava);
     EXPECT_EQ(arena.Counts(), (TypeCounts{CellTotal - 1, 0, 0, 0, 0, 1, 0}));
+}
+
+// One character changed in the code of an all-Lava arena.
+struct CodeCheck {
+    int position;
+    std::uint8_t byte;
+    bool whole;
+};
+
+TEST_F(ArenaCodeTest, ACodeIsWholeWhenEveryDigitOfACellIsATerrainType) {
+    const CodeCheck cases[] = {
+        {0, 32, true},
+        {0, 98, true},
+        {1000, 32 + 10 * Ice + Special, true},
+        {0, 32 + 70, false},
+        {0, 32 + 7, false},
+        {1000, 32 + 9, false},
+        {7, 31, false},
+        {7, 22, false},
+        {7, 0, false},
+        {7, 0xC8, false},
+        {7, 0xFF, false},
+        {2111, 32 + 7, false},
+        {2112, 32 + 70, false},
+        {2112, 32 + 60 + 9, true}, // its second digit is no cell's
+        {2112, 23, true},          // 23 - 32 = -9, whose first digit truncates to 0
+        {2112, 22, false},         // -10: a first digit of -1
+        {2112, 101, true},
+        {2112, 102, false},
+    };
+    for (const auto& c : cases) {
+        arena.FillArena(Lava);
+        EncodeArena(arena, record.Code());
+        EXPECT_TRUE(IsWholeArenaCode(record.Code()));
+        record.Code()[c.position] = c.byte;
+        EXPECT_EQ(IsWholeArenaCode(record.Code()), c.whole) << c.position << ": " << int(c.byte);
+        // It agrees with what decoding does to a grid of Unset cells.
+        Arena fresh(hooks);
+        DecodeArena(fresh, record.Code());
+        const TypeCounts counts = fresh.Counts();
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0) == CellTotal, c.whole)
+            << c.position << ": " << int(c.byte);
+    }
+    EXPECT_FALSE(IsWholeArenaCode(ArenaRecord().Code()));
 }
 
 TEST_F(ArenaCodeTest, AZeroFilledAreaChangesNothing) {

@@ -134,6 +134,78 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadOrAreShortAreRefusedWithNothingCha
     EXPECT_EQ(hooks.changedCells, changedBefore);
 }
 
+TEST_F(DocumentFileTest, AFileWhoseCodeLeavesACellWithoutATypeIsRefusedWithNothingChanged) {
+    WriteFile(PathOf("odd.vrl"), OddFile());
+    document.LoadArena(PathOf("odd.vrl"));
+    arena.SetCell(5, 5, Special);
+    const Snapshot before = Take();
+    const int changedBefore = hooks.changedCells;
+
+    const QByteArray zero = [] {
+        QByteArray bytes(RecordSize, '\0');
+        bytes[0] = 3;
+        return bytes;
+    }();
+    const std::pair<int, char> damages[] = {{0, 32 + 70},    {1000, 32 + 9}, {2111, 32 + 7},
+                                            {2112, 32 + 70}, {500, 31},      {7, char(0xC8)}};
+    std::vector<QByteArray> files = {zero};
+    for (const auto& [character, byte] : damages) {
+        QByteArray file = OddFile();
+        file[static_cast<qsizetype>(record_layout::CodeAreaOffset) + character] = byte;
+        files.push_back(file);
+    }
+    for (const QByteArray& file : files) {
+        WriteFile(PathOf("damaged.vrl"), file);
+        EXPECT_FALSE(document.LoadArena(PathOf("damaged.vrl")));
+        EXPECT_TRUE(Take() == before);
+        EXPECT_FALSE(document.DescriptionEdited());
+    }
+    EXPECT_EQ(hooks.changedCells, changedBefore);
+
+    // The second digit of the last character belongs to no cell.
+    QByteArray lastDigit = OddFile();
+    lastDigit[static_cast<qsizetype>(record_layout::CodeAreaOffset) + CodeLength - 1] =
+        32 + 10 * Revive + 9;
+    WriteFile(PathOf("last.vrl"), lastDigit);
+    EXPECT_TRUE(document.LoadArena(PathOf("last.vrl")));
+    EXPECT_EQ(arena.Cell(64, 64), Revive);
+}
+
+TEST_F(DocumentFileTest, AnUneditedDescriptionIsSavedAsItWasRead) {
+    // A lone LF, a lone CR, CR LF, a no-break space, and bytes after the first zero.
+    const QByteArray description("a\nb\rc\r\nd\xA0"
+                                 "e\0after",
+                                 15);
+    QByteArray file = OddFile();
+    file.replace(record_layout::DescriptionOffset, description.size(), description);
+    file.replace(record_layout::DescriptionOffset + description.size(),
+                 record_layout::DescriptionSize - description.size(),
+                 QByteArray(record_layout::DescriptionSize - description.size(), '\0'));
+    WriteFile(PathOf("described.vrl"), file);
+    ASSERT_TRUE(document.LoadArena(PathOf("described.vrl")));
+    EXPECT_EQ(document.Description(), QString::fromUtf8("a\nb\rc\nd\u00A0e"));
+    EXPECT_FALSE(document.DescriptionEdited());
+    document.SaveArena(PathOf("copy.vrl"));
+    EXPECT_EQ(ReadFile(PathOf("copy.vrl")), file);
+
+    // An edit is written from the text, as is the empty description of New.
+    document.ChangeDescription(QString::fromUtf8("a\nb\u00A0"));
+    EXPECT_TRUE(document.DescriptionEdited());
+    document.SaveArena(PathOf("edited.vrl"));
+    EXPECT_FALSE(document.DescriptionEdited());
+    EXPECT_EQ(ReadFile(PathOf("edited.vrl")).mid(record_layout::DescriptionOffset, 6),
+              QByteArray("a\r\nb\xA0\0", 6));
+    document.SaveArena(PathOf("edited.vrl"));
+    EXPECT_EQ(ReadFile(PathOf("edited.vrl")).mid(record_layout::DescriptionOffset, 6),
+              QByteArray("a\r\nb\xA0\0", 6));
+
+    document.LoadArena(PathOf("described.vrl"));
+    document.New();
+    document.SaveArena(PathOf("new.vrl"));
+    EXPECT_EQ(ReadFile(PathOf("new.vrl")).mid(record_layout::DescriptionOffset),
+              QByteArray(record_layout::DescriptionSize, '\0') + file.right(2));
+}
+
 TEST_F(DocumentFileTest, SavesThatCannotOpenTheirFileChangeNothing) {
     WriteFile(PathOf("plain"), "not a folder");
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vrl"));

@@ -168,11 +168,7 @@ class DocumentCommandsTest : public QObject {
         QCOMPARE(QFile(path).size(), 2964);
         QCOMPARE(FileName(), "File: " + path);
         QCOMPARE(Status(), QString("Status: SAVED"));
-        const QByteArray saved = [&] {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            return file.readAll();
-        }();
+        const QByteArray saved = ReadFile(path);
 
         // Save writes to the same file without a dialog.
         form->Menu_Reset->trigger();
@@ -184,11 +180,7 @@ class DocumentCommandsTest : public QObject {
 
         // Load the first save back through the button.
         const QString first = folder->filePath("again.vrl");
-        {
-            QFile file(first);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(saved);
-        }
+        WriteFile(first, saved);
         form->Menu_New->trigger();
         ChooseInNextFileDialog(first, &dialogName, &mustExist);
         QTest::mouseClick(form->Btn_Load, Qt::LeftButton);
@@ -228,11 +220,7 @@ class DocumentCommandsTest : public QObject {
     void ARefusedLoadShowsItsMessageAndChangesNothing() {
         form->Menu_Fill->trigger();
         const QString path = folder->filePath("short.vrl");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(100, '\0'));
-        }
+        WriteFile(path, QByteArray(100, '\0'));
         QString message;
         ReadNextMessage(&message);
         ChooseInNextFileDialog(path);
@@ -250,11 +238,7 @@ class DocumentCommandsTest : public QObject {
         bytes.replace(12, 2113, QByteArray(2113, ' '));
         bytes.replace(2212, 750, QByteArray(750, 'd'));
         const QString path = folder->filePath("long.vrl");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
+        WriteFile(path, bytes);
         ChooseInNextFileDialog(path);
         form->LoadAction();
         QCOMPARE(form->Memo_Description->toPlainText(), QString(750, 'd'));

@@ -25,12 +25,6 @@ QByteArray ReviveArenaFile() {
     return bytes;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class OpenFromOutsideTest : public QObject {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -97,6 +98,19 @@ template <class Dialog> void AnswerNext(std::function<void(Dialog*)> answer) {
         }
     });
     timer->start();
+}
+
+// Writes bytes as the whole file at path.
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The whole file at path; nothing when it cannot be read.
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Closes the next message box and hands back its text.

@@ -153,6 +153,42 @@ class UndoRedoTest : public QObject {
         QCOMPARE(CountOf(Lava), CellTotal);
     }
 
+    void UndoOfNewGivesBackTheDescriptionAsLoadedOrAsEdited() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("lone.vrl");
+        QByteArray file(2964, '\0');
+        file[0] = 3;
+        file.replace(12, 2113, QByteArray(2113, ' '));
+        file.replace(2212, 5,
+                     "a\rb\xA0"
+                     "c");
+        WriteFile(path, file);
+
+        // As loaded: written back byte for byte after New and its undo.
+        form->LoadArena(path);
+        form->Menu_New->trigger();
+        form->Menu_Undo->trigger();
+        QCOMPARE(Status(), QString("Status: SAVED"));
+        form->Menu_Save->trigger();
+        QCOMPARE(ReadFile(path), file);
+
+        // As edited: the memo's text comes back, and it is what a save writes.
+        form->Memo_Description->setFocus();
+        QTest::keyClick(form->Memo_Description, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form->Memo_Description, "d");
+        form->Menu_New->trigger();
+        QVERIFY(form->Memo_Description->Text().isEmpty());
+        form->Menu_Undo->trigger();
+        QCOMPARE(form->Memo_Description->Text(), QString::fromUtf8("a\nb\u00A0cd"));
+        QCOMPARE(Status(), QString("Status: MODIFIED"));
+        form->Menu_Save->trigger();
+        QCOMPARE(ReadFile(path).mid(2212, 8), QByteArray("a\r\nb\xA0"
+                                                         "cd\0",
+                                                         8));
+        form->Menu_Redo->trigger();
+        QVERIFY(form->Memo_Description->Text().isEmpty());
+    }
+
     void ARunningTransferTypesWhatItTookAtF2() {
         // The same window, with a keyboard the test can read.
         platform::GameKeyboard keyboard = FakeGameKeyboard();

@@ -11,6 +11,17 @@ constexpr int CodeBase = 32;
 int SignedByte(std::uint8_t byte) {
     return byte < 128 ? byte : byte - 256;
 }
+
+struct CodeDigits {
+    int First;
+    int Second;
+};
+
+// Truncating division: a negative value gives digits of 0 or below.
+CodeDigits ReadCharacter(std::uint8_t character) {
+    const int value = SignedByte(character) - CodeBase;
+    return {value / 10, value % 10};
+}
 } // namespace
 
 void CodeCursor::Advance() {
@@ -52,13 +63,30 @@ void DecodeArena(Arena& arena, std::span<const std::uint8_t> code) {
     arena.Operation([&] {
         CodeCursor cursor;
         for (int i = 0; i < CodeLength; ++i) {
-            // Truncating division: a negative value gives digits of 0 or below, which SetCell
-            // ignores.
-            const int value = SignedByte(code[i]) - CodeBase;
-            SetCellAtCursor(arena, cursor, value / 10);
-            SetCellAtCursor(arena, cursor, value % 10);
+            // SetCell ignores the digits that are no terrain type.
+            const CodeDigits digits = ReadCharacter(code[i]);
+            SetCellAtCursor(arena, cursor, digits.First);
+            SetCellAtCursor(arena, cursor, digits.Second);
         }
     });
+}
+
+bool IsWholeArenaCode(std::span<const std::uint8_t> code) {
+    assert(code.size() >= CodeLength);
+    // The same walk as decoding, so that both agree on which digit is whose.
+    CodeCursor cursor;
+    const auto setsItsCell = [&cursor](int digit) {
+        if (cursor.PastGrid())
+            return true;
+        cursor.Advance();
+        return IsTerrainType(digit);
+    };
+    for (int i = 0; i < CodeLength; ++i) {
+        const CodeDigits digits = ReadCharacter(code[i]);
+        if (!setsItsCell(digits.First) || !setsItsCell(digits.Second))
+            return false;
+    }
+    return true;
 }
 
 } // namespace vorlath

@@ -44,4 +44,8 @@ void EncodeArena(const Arena& arena, std::span<std::uint8_t> code);
 // Digits that are no terrain type leave their cells as they are.
 void DecodeArena(Arena& arena, std::span<const std::uint8_t> code);
 
+// True when every digit of characters 0 to 2112 of code that belongs to a cell
+// is a terrain type as DecodeArena reads it, so that decoding sets every cell.
+bool IsWholeArenaCode(std::span<const std::uint8_t> code);
+
 } // namespace vorlath
