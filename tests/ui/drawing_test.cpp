@@ -230,8 +230,7 @@ class DrawingTest : public QObject {
                  form->SwatchClick(Ice);
                  form->MainImageMouseDown(Qt::LeftButton, 101, 205);
              }},
-            {"a drag step",
-             [this] { form->MainImageMouseMove(Qt::LeftButton, 111, 215); }},
+            {"a drag step", [this] { form->MainImageMouseMove(Qt::LeftButton, 111, 215); }},
             {"flood fill",
              [this] {
                  form->Radio_Flood->click();

@@ -35,8 +35,8 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
     }
 }
 
-QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry,
-                 const ArenaGrid& grid, bool bordersOn) {
+QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry, const ArenaGrid& grid,
+                 bool bordersOn) {
     QImage image(geometry.ImageSide, geometry.ImageSide, CellPictures::Format);
     QPainter painter(&image);
     DrawCells(painter, pictures, geometry, grid, bordersOn, image.rect());

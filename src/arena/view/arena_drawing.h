@@ -22,8 +22,8 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
                const ArenaGrid& grid, bool bordersOn, const QRect& area);
 
 // The whole arena image.
-QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry,
-                 const ArenaGrid& grid, bool bordersOn);
+QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry, const ArenaGrid& grid,
+                 bool bordersOn);
 
 // The pixels of the smallest box that holds the cells of a change set;
 // empty when none changed.
