@@ -110,9 +110,11 @@ void BM_BitmapFill(benchmark::State& state) {
 }
 BENCHMARK(BM_BitmapFill);
 
-void BM_FillAll(benchmark::State& state) {
+// Fill All with type selected, and Reset in between, so that every Fill All
+// changes every cell.
+void MeasureFillAll(benchmark::State& state, CellType type) {
     auto form = ShownForm();
-    // Platform is selected; Reset in between makes every Fill All change every cell.
+    form->SwatchClick(type);
     MeasureCommand(state, *form, [&form](int i) {
         if (i % 2)
             form->Menu_Reset->trigger();
@@ -120,18 +122,15 @@ void BM_FillAll(benchmark::State& state) {
             form->Menu_Fill->trigger();
     });
 }
+
+void BM_FillAll(benchmark::State& state) {
+    MeasureFillAll(state, Platform);
+}
 BENCHMARK(BM_FillAll);
 
-// Every cell changes the pillar warning's text.
+// The pillar warning's text changes with every command as well.
 void BM_FillAllWithPillars(benchmark::State& state) {
-    auto form = ShownForm();
-    form->SwatchClick(LavaPillar);
-    MeasureCommand(state, *form, [&form](int i) {
-        if (i % 2)
-            form->Menu_Reset->trigger();
-        else
-            form->Menu_Fill->trigger();
-    });
+    MeasureFillAll(state, LavaPillar);
 }
 BENCHMARK(BM_FillAllWithPillars);
 

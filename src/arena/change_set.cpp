@@ -29,6 +29,8 @@ void ChangeSet::Clear() {
     std::fill(Old_.begin() + First_, Old_.begin() + Last_ + 1, NotTouched);
     First_ = CellTotal;
     Last_ = -1;
+    LeftColumn_ = GridSize;
+    RightColumn_ = -1;
 }
 
 } // namespace vorlath

@@ -29,6 +29,18 @@ class ChangeSet {
     // How many cells end the operation with another type.
     int Size() const;
 
+    // The columns and rows of the smallest box that holds every cell noted;
+    // Right < Left when none was.
+    struct Box {
+        int Left = GridSize;
+        int Right = -1;
+        int Bottom = GridSize;
+        int Top = -1;
+    };
+    Box NotedBox() const {
+        return {LeftColumn_, RightColumn_, First_ / GridSize, Last_ < 0 ? -1 : Last_ / GridSize};
+    }
+
     // Calls visit(CellChange) for each cell whose type differs from its type
     // before the operation, rows from the bottom, each row from the left.
     template <class Visit> void ForEachInRowOrder(Visit&& visit) const {
@@ -47,6 +59,10 @@ class ChangeSet {
                 First_ = index;
             if (index > Last_)
                 Last_ = index;
+            if (column < LeftColumn_)
+                LeftColumn_ = column;
+            if (column > RightColumn_)
+                RightColumn_ = column;
         }
         New_[index] = static_cast<std::int8_t>(now);
     }
@@ -68,6 +84,8 @@ class ChangeSet {
     // The range of indices noted, so that small operations stay cheap.
     int First_ = CellTotal;
     int Last_ = -1;
+    int LeftColumn_ = GridSize;
+    int RightColumn_ = -1;
 };
 
 } // namespace vorlath

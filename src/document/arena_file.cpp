@@ -15,7 +15,8 @@ std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path)
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the record is read straight into its place, in one read as a rule.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
 
     std::vector<std::uint8_t> bytes(record_layout::RecordSize);

@@ -64,6 +64,10 @@ class EditHistory {
     // The description was edited: no step, but the state last saved is gone.
     void DescriptionChanged();
 
+    // True while New, a load, an undo or a redo runs: the document is changing
+    // as a whole, and is shown once that is done.
+    bool ReplacingDocument() const { return Grouping_ || Replaying_; }
+
     bool CanUndo() const { return Done_ > 0; }
     bool CanRedo() const { return Done_ < Steps_.size(); }
     void Undo();

@@ -34,8 +34,8 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
     // Qt paints every widget through a back buffer, so nothing flickers.
     Geometry_ = GeometryForImageWidth(MainImage->width());
-    MainImage->SetSide(Geometry_.ImageSide);
     Pictures_.emplace(Geometry_.CellPixels);
+    MainImage->ShowArena(Arena_.Grid(), *Pictures_, Geometry_);
     SelectedType = Platform;
     // The counts start at 0 and every cell Unset (Arena's initial state).
     DrawSwatches();

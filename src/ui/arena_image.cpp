@@ -1,5 +1,7 @@
 #include "ui/arena_image.h"
 
+#include "arena/view/arena_drawing.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,18 +31,43 @@ ArenaImage::ArenaImage(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
 }
 
-void ArenaImage::SetSide(int side) {
-    Bitmap_ = QImage(side, side, QImage::Format_RGB32);
-    Bitmap_.fill(Qt::white);
-    setFixedSize(side, side);
+void ArenaImage::ShowArena(const ArenaGrid& grid, const CellPictures& pictures,
+                           const ImageGeometry& geometry) {
+    Grid_ = &grid;
+    Pictures_ = &pictures;
+    Geometry_ = geometry;
+    setFixedSize(geometry.ImageSide, geometry.ImageSide);
+    CellsChanged(rect());
+}
+
+void ArenaImage::CellsChanged(const QRect& pixels) {
+    Bitmap_.reset();
+    update(pixels);
+}
+
+void ArenaImage::SetBordersOn(bool bordersOn) {
+    BordersOn_ = bordersOn;
+    CellsChanged(rect());
+}
+
+const QImage& ArenaImage::Bitmap() const {
+    if (!Bitmap_) {
+        if (Grid_) {
+            Bitmap_ = DrawArena(*Pictures_, Geometry_, *Grid_, BordersOn_);
+        } else {
+            Bitmap_.emplace(size(), CellPictures::Format);
+            Bitmap_->fill(Qt::white);
+        }
+    }
+    return *Bitmap_;
 }
 
 QRect ArenaImage::LeftRightAxisRect() const {
-    return {(Bitmap_.width() - AxisWidth) / 2, 0, AxisWidth, Bitmap_.height()};
+    return {(width() - AxisWidth) / 2, 0, AxisWidth, height()};
 }
 
 QRect ArenaImage::TopBottomAxisRect() const {
-    return {0, (Bitmap_.height() - AxisWidth) / 2, Bitmap_.width(), AxisWidth};
+    return {0, (height() - AxisWidth) / 2, width(), AxisWidth};
 }
 
 void ArenaImage::SetMirrorAxes(bool leftRight, bool topBottom) {
@@ -55,8 +82,11 @@ void ArenaImage::SetMirrorAxes(bool leftRight, bool topBottom) {
 void ArenaImage::paintEvent(QPaintEvent* event) {
     ++PaintCount_;
     QPainter painter(this);
-    const QRect rect = event->rect();
-    painter.drawImage(rect.topLeft(), Bitmap_, rect);
+    const QRect area = event->rect();
+    if (Grid_)
+        DrawCells(painter, *Pictures_, Geometry_, *Grid_, BordersOn_, area);
+    else
+        painter.fillRect(area, Qt::white);
     // Painting is clipped to the repainted region, so the lines are redrawn
     // over whatever cells were.
     if (LeftRightAxis_)

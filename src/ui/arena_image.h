@@ -1,27 +1,38 @@
 #pragma once
 
+#include "arena/grid.h"
+#include "arena/pointer_mapping.h"
+#include "arena/view/cell_pictures.h"
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace vorlath {
 
-// The arena image: a bitmap that cells are drawn into, shown on screen by
-// repaints (update) of the part that changed, with the mirror axes drawn over
-// it on screen only (never into the bitmap). Mouse presses and moves are
-// passed on with positions relative to the bitmap's top-left pixel; while a
+// The arena image: the cells of a grid, drawn from their pictures straight onto
+// the screen whenever a part of it is repainted, with the mirror axes drawn
+// over them (on screen only, never into Bitmap). Mouse presses and moves are
+// passed on with positions relative to the image's top-left pixel; while a
 // button pressed here is held, moves outside the image keep coming, with
 // negative or too large positions.
 class ArenaImage : public QWidget {
   public:
     explicit ArenaImage(QWidget* parent = nullptr);
 
-    // Makes the bitmap side x side (and the widget with it).
-    void SetSide(int side);
-    QImage& Bitmap() { return Bitmap_; }
-    const QImage& Bitmap() const { return Bitmap_; }
+    // Shows grid (which must outlive the image) with pictures at the geometry's
+    // size, and makes the widget ImageSide square.
+    void ShowArena(const ArenaGrid& grid, const CellPictures& pictures,
+                   const ImageGeometry& geometry);
+    // Repaints the pixels of cells that changed in the grid.
+    void CellsChanged(const QRect& pixels);
+    void SetBordersOn(bool bordersOn);
+
+    // The image as a bitmap, without the axes: white before an arena is shown.
+    const QImage& Bitmap() const;
 
     // Shows or hides the two mirror axes: the line down the middle column and
     // the line across the middle row.
@@ -51,7 +62,12 @@ class ArenaImage : public QWidget {
     QRect LeftRightAxisRect() const;
     QRect TopBottomAxisRect() const;
 
-    QImage Bitmap_;
+    const ArenaGrid* Grid_ = nullptr;
+    const CellPictures* Pictures_ = nullptr;
+    ImageGeometry Geometry_;
+    bool BordersOn_ = true;
+    // Drawn when asked for, until the next change.
+    mutable std::optional<QImage> Bitmap_;
     int PaintCount_ = 0;
     bool LeftRightAxis_ = false;
     bool TopBottomAxis_ = false;

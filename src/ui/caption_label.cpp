@@ -6,13 +6,32 @@ namespace vorlath {
 
 CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    SetCaption(caption);
+    ShowCaption(caption);
 }
 
 void CaptionLabel::SetCaption(const QString& caption) {
+    // Handlers set the status and the warnings after every change; the same
+    // caption again costs neither a layout nor a repaint.
+    if (caption != text())
+        ShowCaption(caption);
+}
+
+void CaptionLabel::ShowCaption(const QString& caption) {
     setText(caption);
+    FitCaption();
+}
+
+void CaptionLabel::FitCaption() {
     if (!wordWrap())
         resize(sizeHint());
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        Widths_.clear();
+        FitCaption();
+    }
 }
 
 void CaptionLabel::SetCaption(std::string_view caption) {
@@ -34,7 +53,14 @@ QSize CaptionLabel::sizeHint() const {
     if (!pixmap().isNull() || wordWrap())
         return QLabel::sizeHint();
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()), metrics.height()};
+    auto width = Widths_.constFind(text());
+    if (width == Widths_.cend()) {
+        constexpr qsizetype KeptWidths = 16;
+        if (Widths_.size() >= KeptWidths)
+            Widths_.clear();
+        width = Widths_.insert(text(), metrics.horizontalAdvance(text()));
+    }
+    return {*width, metrics.height()};
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {

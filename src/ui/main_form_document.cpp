@@ -148,7 +148,10 @@ void TMainForm::Memo_DescriptionChange() {
 
 void TMainForm::MarkModified() {
     Document_.MarkModified();
-    ShowDocumentStatus();
+    // A command that replaces the document shows it when done, without a
+    // passing "modified" in between.
+    if (!History_.ReplacingDocument())
+        ShowDocumentStatus();
 }
 
 void TMainForm::ShowDocument() {

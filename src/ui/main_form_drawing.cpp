@@ -15,8 +15,7 @@ QColor TMainForm::WindowColour() const {
 }
 
 void TMainForm::ArenaChanged(const ChangeSet& changes) {
-    MainImage->update(
-        DrawChangedCells(MainImage->Bitmap(), *Pictures_, Geometry_, changes, BordersOn));
+    MainImage->CellsChanged(ChangedPixels(Geometry_, changes));
     ShowWarnings();
     History_.ArenaChanged(changes);
 }
@@ -34,8 +33,7 @@ void TMainForm::Check_BordersClick() {
     RunHandler([this] {
         // The check box flips itself; the flag follows every click, so the two agree.
         BordersOn = !BordersOn;
-        MainImage->update(
-            DrawAllCells(MainImage->Bitmap(), *Pictures_, Geometry_, Arena_.Grid(), BordersOn));
+        MainImage->SetBordersOn(BordersOn);
     });
 }
 

@@ -1,7 +1,6 @@
 // The terrain swatches: their pictures and the choice of the type to paint with.
 #include "ui/Vorlath_Code.h"
 
-#include "arena/view/palette.h"
 #include "arena/view/swatch.h"
 #include "ui/caption_label.h"
 #include "ui/terrain_swatches.h"

@@ -2,6 +2,8 @@
 
 #include "arena/cell_type.h"
 
+#include <QColor>
+
 #include <array>
 
 namespace vorlath {
@@ -25,5 +27,8 @@ struct TerrainSwatch {
 // The seven terrain types, indexed by CellType, from top to bottom of the
 // window. The swatch pictures take their colours from the arena's palette.
 const std::array<TerrainSwatch, TerrainTypeCount>& TerrainSwatches();
+
+// Background of the label of the selected type.
+inline const QColor LitLabelColour(0, 255, 0);
 
 } // namespace vorlath

@@ -2,10 +2,17 @@
 // and the borders switch.
 #include "ui_test_support.h"
 
-#include "arena/view/palette.h"
+#include "ui/terrain_swatches.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace vorlath::test {
 
@@ -199,6 +206,45 @@ class DrawingTest : public QObject {
         const QImage shown =
             form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, form->MainImage->Bitmap());
+    }
+
+    // What reaches the screen after each change, repainted only where cells
+    // changed, is the whole arena as it stands.
+    void TheScreenFollowsEveryChange() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const auto onScreen = [this] {
+            QCoreApplication::processEvents();
+            const QPoint at = form->MainImage->mapTo(form.get(), QPoint(0, 0));
+            return form->screen()
+                ->grabWindow(form->winId(), at.x(), at.y(), 650, 650)
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(onScreen(), form->MainImage->Bitmap());
+        const std::vector<std::pair<const char*, std::function<void()>>> steps{
+            {"fill with pillars", [this] { FillWith("Label_LavaPillar"); }},
+            {"brush of 3",
+             [this] {
+                 form->Track_BrushSize->setValue(3);
+                 form->SwatchClick(Ice);
+                 form->MainImageMouseDown(Qt::LeftButton, 101, 205);
+             }},
+            {"a drag step", [this] { form->MainImageMouseMove(Qt::LeftButton, 111, 215); }},
+            {"flood fill",
+             [this] {
+                 form->Radio_Flood->click();
+                 form->MainImageMouseDown(Qt::RightButton, 105, 205);
+             }},
+            {"undo", [this] { form->Menu_Undo->trigger(); }},
+            {"borders off", [this] { form->Check_Borders->click(); }},
+            {"redo", [this] { form->Menu_Redo->trigger(); }},
+            {"reset", [this] { form->Menu_Reset->trigger(); }},
+        };
+        for (const auto& [name, step] : steps) {
+            step();
+            QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
+        }
     }
 };
 

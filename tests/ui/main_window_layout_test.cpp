@@ -2,7 +2,7 @@
 // colours, menus, tab order and the drawn arena.
 #include "ui_test_support.h"
 
-#include "arena/view/palette.h"
+#include "ui/terrain_swatches.h"
 
 #include <QAction>
 #include <QCheckBox>

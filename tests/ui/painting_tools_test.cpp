@@ -4,7 +4,7 @@
 #include "ui_test_support.h"
 
 #include "arena/view/image_file.h"
-#include "arena/view/palette.h"
+#include "ui/terrain_swatches.h"
 #include "support/cell_pixels.h"
 
 #include <QAction>

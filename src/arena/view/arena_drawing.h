@@ -8,17 +8,25 @@
 #include <QImage>
 #include <QRect>
 
+class QPainter;
+
 namespace vorlath {
 
-// Drawing cells into the arena image, in row order, each run of neighbours of
-// one type in one go. Each returns the pixels it drew.
+// The arena image is drawn from the grid whenever it is painted: each cell its
+// picture, each run of neighbours of one type in a row in one go. Cells that
+// hold no terrain type yet are white.
 
-// The cells a change set holds, as they are after it.
-QRect DrawChangedCells(QImage& image, const CellPictures& pictures, const ImageGeometry& geometry,
-                       const ChangeSet& changes, bool bordersOn);
+// Draws, with painter (its origin at the image's top-left pixel), the cells of
+// grid that cover area of the image.
+void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeometry& geometry,
+               const ArenaGrid& grid, bool bordersOn, const QRect& area);
 
-// Every cell of the grid; cells that hold no terrain type yet are left out.
-QRect DrawAllCells(QImage& image, const CellPictures& pictures, const ImageGeometry& geometry,
-                   const ArenaGrid& grid, bool bordersOn);
+// The whole arena image.
+QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry, const ArenaGrid& grid,
+                 bool bordersOn);
+
+// The pixels of the smallest box that holds the cells of a change set;
+// empty when none changed.
+QRect ChangedPixels(const ImageGeometry& geometry, const ChangeSet& changes);
 
 } // namespace vorlath

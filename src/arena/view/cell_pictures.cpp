@@ -6,8 +6,6 @@
 
 #include <QPainter>
 
-#include <cstring>
-
 namespace vorlath {
 
 namespace {
@@ -33,30 +31,16 @@ QImage DrawCellPicture(int cellPixels, CellType type, bool bordersOn) {
 
 } // namespace
 
-CellPictures::CellPictures(int cellPixels) : CellPixels_(cellPixels) {
-    const int lineWidth = GridSize * cellPixels;
+CellPictures::CellPictures(int cellPixels) {
     for (int borders = 0; borders < 2; ++borders)
         for (CellType type = 0; type < TerrainTypeCount; ++type) {
             const QImage picture = DrawCellPicture(cellPixels, type, borders != 0);
-            std::vector<QRgb>& lines = Lines_[borders][type];
-            lines.reserve(static_cast<std::size_t>(cellPixels * lineWidth));
-            for (int line = 0; line < cellPixels; ++line) {
-                const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(line));
-                for (int cell = 0; cell < GridSize; ++cell)
-                    lines.insert(lines.end(), pixels, pixels + cellPixels);
-            }
+            QImage& strip = Strips_[borders][type];
+            strip = QImage(GridSize * cellPixels, cellPixels, Format);
+            QPainter painter(&strip);
+            for (int cell = 0; cell < GridSize; ++cell)
+                painter.drawImage(cell * cellPixels, 0, picture);
         }
-}
-
-void CellPictures::CopyRun(QImage& target, int x, int y, int count, CellType type,
-                           bool bordersOn) const {
-    const int lineWidth = GridSize * CellPixels_;
-    const QRgb* from = Lines_[bordersOn ? 1 : 0][type].data();
-    const qsizetype stride = target.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    QRgb* to = reinterpret_cast<QRgb*>(target.bits()) + y * stride + x;
-    const auto bytes = static_cast<std::size_t>(count * CellPixels_) * sizeof(QRgb);
-    for (int line = 0; line < CellPixels_; ++line, from += lineWidth, to += stride)
-        std::memcpy(to, from, bytes);
 }
 
 } // namespace vorlath

@@ -24,7 +24,5 @@ inline const std::array<QColor, TerrainTypeCount>& Palette() {
 
 inline const QColor PillarMarkColour(128, 128, 128);
 inline const QColor OutlineColour(0, 0, 0);
-// Background of the swatch label of the selected type.
-inline const QColor LitLabelColour(0, 255, 0);
 
 } // namespace vorlath
