@@ -4,8 +4,8 @@
 #include "ui_test_support.h"
 
 #include "arena/view/image_file.h"
-#include "ui/terrain_swatches.h"
 #include "support/cell_pixels.h"
+#include "ui/terrain_swatches.h"
 
 #include <QAction>
 #include <QCheckBox>
