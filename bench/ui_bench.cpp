@@ -173,18 +173,28 @@ BENCHMARK(BM_LoadWholeArena);
 
 // One drag step of a size-15 brush, one cell further than the last: sweeps
 // right painting the selected type and back left painting Lava, so that every
-// step changes the column of cells it reaches and repaints the rest.
-void BM_DragStepBrush15(benchmark::State& state) {
+// step changes the column of cells it reaches and repaints the rest. In a
+// stroke, a release ends it every 50 steps, so that the steps merge into one
+// undo step as a user's drag does.
+void MeasureDragSteps(benchmark::State& state, bool inStroke) {
     auto form = ShownForm();
     form->Track_BrushSize->setValue(15);
     constexpr int Steps = 50;
-    MeasureCommand(state, *form, [&form](int i) {
+    MeasureCommand(state, *form, [&form, inStroke](int i) {
         const int pass = i / Steps;
         const int step = i % Steps;
         const bool right = pass % 2 == 0;
+        if (inStroke && step == 0) {
+            form->MainImageStrokeEnd();
+            form->MainImageStrokeBegin();
+        }
         const int x = 75 + 10 * (right ? step : Steps - 1 - step);
         form->MainImageMouseMove(right ? Qt::LeftButton : Qt::RightButton, x, 325);
     });
+}
+
+void BM_DragStepBrush15(benchmark::State& state) {
+    MeasureDragSteps(state, false);
 }
 BENCHMARK(BM_DragStepBrush15);
 
@@ -268,23 +278,9 @@ VORLATH_UNDO_REDO_BENCHMARKS(FloodFillWholeArena);
 VORLATH_UNDO_REDO_BENCHMARKS(New);
 VORLATH_UNDO_REDO_BENCHMARKS(Load);
 
-// A drag step as BM_DragStepBrush15, inside a stroke that a release ends every
-// 50 steps, so that the steps merge into one undo step as a user's drag does.
+// Recording the steps for undo: a drag step as BM_DragStepBrush15, in a stroke.
 void BM_DragStepBrush15InStroke(benchmark::State& state) {
-    auto form = ShownForm();
-    form->Track_BrushSize->setValue(15);
-    constexpr int Steps = 50;
-    MeasureCommand(state, *form, [&form](int i) {
-        const int pass = i / Steps;
-        const int step = i % Steps;
-        const bool right = pass % 2 == 0;
-        if (step == 0) {
-            form->MainImageStrokeEnd();
-            form->MainImageStrokeBegin();
-        }
-        const int x = 75 + 10 * (right ? step : Steps - 1 - step);
-        form->MainImageMouseMove(right ? Qt::LeftButton : Qt::RightButton, x, 325);
-    });
+    MeasureDragSteps(state, true);
 }
 BENCHMARK(BM_DragStepBrush15InStroke);
 

@@ -119,6 +119,12 @@ class Receiver:
         with open(self.output, encoding="latin-1") as file:
             return file.read()
 
+    def wait_until(self, condition, timeout):
+        """Polls what arrived until condition(text) holds or the time is up."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and not condition(self.received()):
+            time.sleep(0.005)
+
     def wait_for(self, ending, timeout):
         """What arrived once it ends with ending (or the time is up) and a few
         ticks more have shown that nothing follows; and when the ending came."""
@@ -441,15 +447,22 @@ def run(arguments):
 
         forms = aborted_forms(full, ABORT + "\n")
         if wine:
-            # The second F2 falls in the middle of a tick: after tick 1, 2 and 3,
-            # each a different step. (Wine takes about a tick for a whole data
-            # line, more when busy, and F2 while it still reads one may cost the
-            # line a Shift; the short start banner is read by then.)
-            for delay, layout in ((1.5 * TICK, ["de"]), (2.5 * TICK, ["fr"]),
-                                  (3.5 * TICK, ["us", "-variant", "intl"])):
+            # The second F2 comes at a different step each time. It never comes
+            # while Wine still reads a line with capitals: the key grab that
+            # takes F2 moves the focus away from Wine and back, and Wine, still
+            # behind, can then lose the Shift of a character it has yet to read
+            # (as it would for a player's F2). So the first press comes half a
+            # tick in, before the start banner is typed, and the other two once
+            # Wine has read the whole banner, right away and a tick later; the
+            # first data line follows two ticks after the banner.
+            for wait_for_banner, delay, layout in ((False, 0.5 * TICK, ["de"]),
+                                                   (True, 0, ["fr"]),
+                                                   (True, TICK, ["us", "-variant", "intl"])):
                 subprocess.run(["setxkbmap", *layout], check=True)
                 wine.focus()
                 xdotool("key", "F2")
+                if wait_for_banner:
+                    wine.wait_until(lambda text: text.endswith(START), 10)
                 time.sleep(delay)
                 xdotool("key", "F2")
                 got, _ = wine.wait_for("\n" + ABORT + "\n", 30)

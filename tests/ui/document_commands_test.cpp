@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace vorlath::test {
 
@@ -43,8 +42,7 @@ class DocumentCommandsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<QTemporaryDir> folder;
-    QString startDir;
+    std::unique_ptr<ScratchFolder> folder;
 
     QString Status() const { return form->Label_FileStatus->text(); }
     QString FileName() const { return form->Label_FileName->text(); }
@@ -59,16 +57,11 @@ class DocumentCommandsTest : public QObject {
 
   private slots:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        // The dialogs start in "arenas" below the current folder.
-        startDir = QDir::currentPath();
-        QDir(folder->path()).mkdir("arenas");
-        QDir::setCurrent(folder->path());
+        folder = std::make_unique<ScratchFolder>();
         form = std::make_unique<TMainForm>(FakeGameKeyboard());
     }
     void cleanup() {
         form.reset();
-        QDir::setCurrent(startDir);
         folder.reset();
     }
 

@@ -4,8 +4,8 @@
 #include "ui_test_support.h"
 
 #include "arena/view/image_file.h"
-#include "ui/terrain_swatches.h"
 #include "support/cell_pixels.h"
+#include "ui/terrain_swatches.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 
 namespace vorlath::test {
 
@@ -30,8 +29,7 @@ class PaintingToolsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<QTemporaryDir> folder;
-    QString startDir;
+    std::unique_ptr<ScratchFolder> folder;
 
     void ShowAndActivate() {
         form->show();
@@ -41,15 +39,11 @@ class PaintingToolsTest : public QObject {
 
   private slots:
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
-        startDir = QDir::currentPath();
-        QDir(folder->path()).mkdir("arenas");
-        QDir::setCurrent(folder->path());
+        folder = std::make_unique<ScratchFolder>();
         form = std::make_unique<TMainForm>(FakeGameKeyboard());
     }
     void cleanup() {
         form.reset();
-        QDir::setCurrent(startDir);
         folder.reset();
     }
 

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -101,6 +103,27 @@ template <class Dialog> void AnswerNext(std::function<void(Dialog*)> answer) {
 }
 
 // Writes bytes as the whole file at path.
+// A fresh temporary folder made the current one, with the "arenas" folder
+// in it that the file dialogs start in. The current folder before it comes
+// back when it goes.
+class ScratchFolder {
+  public:
+    ScratchFolder() : StartDir_(QDir::currentPath()) {
+        QDir(Folder_.path()).mkdir("arenas");
+        QDir::setCurrent(Folder_.path());
+    }
+    ~ScratchFolder() { QDir::setCurrent(StartDir_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    QString path() const { return Folder_.path(); }
+    QString filePath(const QString& name) const { return Folder_.filePath(name); }
+
+  private:
+    QString StartDir_;
+    QTemporaryDir Folder_;
+};
+
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
