@@ -26,14 +26,6 @@ if(vorlath_qt_core_type STREQUAL "STATIC_LIBRARY")
         INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin
         EXCLUDE_BY_TYPE imageformats)
     target_link_options(vorlath PRIVATE -static -Wl,--gc-sections)
-
-    get_target_property(vorlath_qt_gui_enabled Qt6::Gui QT_ENABLED_PRIVATE_FEATURES)
-    get_target_property(vorlath_qt_gui_disabled Qt6::Gui QT_DISABLED_PRIVATE_FEATURES)
-    if("directwrite3" IN_LIST vorlath_qt_gui_enabled AND "direct2d" IN_LIST vorlath_qt_gui_disabled)
-        target_sources(vorlath PRIVATE ${CMAKE_CURRENT_LIST_DIR}/no_directwrite_font_database.cpp)
-        target_link_options(vorlath PRIVATE
-            "LINKER:--defsym,_ZN31QWindowsDirectWriteFontDatabaseC1Ev=VorlathNoDirectWriteFontDatabase")
-    endif()
 endif()
 
 # The installer and the zip take the icons from here.
