@@ -85,15 +85,10 @@ void PaintSquares(Arena& arena, std::span<const BrushSquare> squares, CellType t
             lastRow = std::max(lastRow, toRow);
         }
     };
-    for (const BrushSquare& square : squares) {
-        cover(square);
-        if (mirror.LeftRight)
-            cover(MirroredSquare(square, true, false));
-        if (mirror.TopBottom)
-            cover(MirroredSquare(square, false, true));
-        if (mirror.LeftRight && mirror.TopBottom)
-            cover(MirroredSquare(square, true, true));
-    }
+    for (const BrushSquare& square : squares)
+        ForEachMirrorImage(mirror, [&](bool acrossColumns, bool acrossRows) {
+            cover(MirroredSquare(square, acrossColumns, acrossRows));
+        });
     arena.Operation([&] {
         for (int row = firstRow; row <= lastRow; ++row)
             for (int column = 0; column < GridSize; ++column)

@@ -6,19 +6,12 @@ namespace vorlath {
 
 MirrorPlaces MirrorPlacesOf(CellPos cell, MirrorModes modes) {
     MirrorPlaces places;
-    const auto add = [&places](CellPos place) {
+    ForEachMirrorImage(modes, [&](bool acrossColumns, bool acrossRows) {
+        const CellPos place{acrossColumns ? MirrorIndex(cell.Column) : cell.Column,
+                            acrossRows ? MirrorIndex(cell.Row) : cell.Row};
         if (std::find(places.begin(), places.end(), place) == places.end())
             places.Cells[places.Count++] = place;
-    };
-    const CellPos acrossColumns{MirrorIndex(cell.Column), cell.Row};
-    const CellPos acrossRows{cell.Column, MirrorIndex(cell.Row)};
-    add(cell);
-    if (modes.LeftRight)
-        add(acrossColumns);
-    if (modes.TopBottom)
-        add(acrossRows);
-    if (modes.LeftRight && modes.TopBottom)
-        add({acrossColumns.Column, acrossRows.Row});
+    });
     return places;
 }
 

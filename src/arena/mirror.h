@@ -29,6 +29,19 @@ constexpr int MirrorIndex(int index) {
     return 64 - index;
 }
 
+// Calls visit(acrossColumns, acrossRows) for the original, (false, false),
+// then for each image the modes ask for: left-right, top-bottom, and the
+// opposite corner when both are on.
+template <class Visit> void ForEachMirrorImage(MirrorModes modes, Visit&& visit) {
+    visit(false, false);
+    if (modes.LeftRight)
+        visit(true, false);
+    if (modes.TopBottom)
+        visit(false, true);
+    if (modes.LeftRight && modes.TopBottom)
+        visit(true, true);
+}
+
 // The cell first, then its left-right image, its top-bottom image and the
 // opposite corner, as the modes ask; a place that repeats one before it (a cell
 // on an axis) is left out.
