@@ -44,15 +44,8 @@ void TMainForm::BrushSizeKey(int step) {
 }
 
 void TMainForm::ToolKey(EditTool tool) {
-    // As a click on the tool's radio button.
-    RunHandler([this, tool] {
-        QRadioButton* chosen = tool == EditTool::Brush ? Radio_Brush : Radio_Flood;
-        chosen->setChecked(true);
-        if (tool == EditTool::Brush)
-            Radio_BrushClick();
-        else
-            Radio_FloodClick();
-    });
+    // A click on the tool's radio button, which runs its handler.
+    RunHandler([this, tool] { (tool == EditTool::Brush ? Radio_Brush : Radio_Flood)->click(); });
 }
 
 } // namespace vorlath
