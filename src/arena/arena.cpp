@@ -7,29 +7,13 @@ Arena::Arena(ArenaHooks& hooks) : Hooks_(hooks) {
         column.fill(Unset);
 }
 
-void Arena::SetCell(int column, int row, CellType type) {
-    if (!IsTerrainType(type) || !IsOnGrid(column, row))
-        return;
-    const CellType old = Grid_[column][row];
-    if (old == type)
-        return;
+void Arena::SetCellAlone(int column, int row, CellType old, CellType type) {
+    Operation([&] { ChangeCell(column, row, old, type); });
+}
 
-    BeginOperation();
-    if (IsTerrainType(old))
-        --Counts_[old];
-    ++Counts_[type];
-    Grid_[column][row] = type;
-    Changes_.Record(column, row, old, type);
-    if (!MarkedModified_) {
-        MarkedModified_ = true;
-        try {
-            Hooks_.MarkModified();
-        } catch (...) {
-            EndOperation();
-            throw;
-        }
-    }
-    EndOperation();
+void Arena::FirstChange() {
+    MarkedModified_ = true;
+    Hooks_.MarkModified();
 }
 
 void Arena::FillArena(CellType type) {

@@ -46,6 +46,13 @@ class Arena {
     bool NoReviveArea() const { return Counts_[Revive] == 0; }
 
   private:
+    // SetCell's change of a cell that holds old, inside an open operation.
+    void ChangeCell(int column, int row, CellType old, CellType type);
+    // The same outside one: an operation of its own.
+    void SetCellAlone(int column, int row, CellType old, CellType type);
+    // The first change of an operation marks the document modified.
+    void FirstChange();
+
     ArenaHooks& Hooks_;
     ArenaGrid Grid_;
     TypeCounts Counts_{};
@@ -53,6 +60,29 @@ class Arena {
     bool MarkedModified_ = false;
     ChangeSet Changes_;
 };
+
+// Inline, as a decode or a fill calls it for every cell of the grid.
+inline void Arena::SetCell(int column, int row, CellType type) {
+    if (!IsTerrainType(type) || !IsOnGrid(column, row))
+        return;
+    const CellType old = Grid_[column][row];
+    if (old == type)
+        return;
+    if (OpenOperations_ == 0)
+        SetCellAlone(column, row, old, type);
+    else
+        ChangeCell(column, row, old, type);
+}
+
+inline void Arena::ChangeCell(int column, int row, CellType old, CellType type) {
+    if (IsTerrainType(old))
+        --Counts_[old];
+    ++Counts_[type];
+    Grid_[column][row] = type;
+    Changes_.Record(column, row, old, type);
+    if (!MarkedModified_)
+        FirstChange();
+}
 
 template <class Edit> void Arena::Operation(Edit&& edit) {
     BeginOperation();

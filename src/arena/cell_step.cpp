@@ -12,13 +12,12 @@ CellStep::CellStep(const ChangeSet& changes) {
         Indices_.reserve(count);
         Types_.reserve(count);
     }
-    changes.ForEachInRowOrder([&](const ChangeSet::CellChange& change) {
-        const int index = change.Row * GridSize + change.Column;
+    changes.ForEachChangedIndex([&](int index, CellType old, CellType now) {
         if (perGridCell) {
-            Types_[index] = Pack(change.Old, change.New);
+            Types_[index] = Pack(old, now);
         } else {
             Indices_.push_back(static_cast<std::uint16_t>(index));
-            Types_.push_back(Pack(change.Old, change.New));
+            Types_.push_back(Pack(old, now));
         }
     });
     Count_ = count;

@@ -25,9 +25,9 @@ class ChangeSet {
     ChangeSet() { Old_.fill(NotTouched); }
 
     // No cell ends the operation with another type than it began with.
-    bool Empty() const;
+    bool Empty() const { return Changed_ == 0; }
     // How many cells end the operation with another type.
-    int Size() const;
+    int Size() const { return Changed_; }
 
     // The columns and rows of the smallest box that holds every cell noted;
     // Right < Left when none was.
@@ -44,9 +44,17 @@ class ChangeSet {
     // Calls visit(CellChange) for each cell whose type differs from its type
     // before the operation, rows from the bottom, each row from the left.
     template <class Visit> void ForEachInRowOrder(Visit&& visit) const {
+        ForEachChangedIndex([&visit](int index, CellType old, CellType now) {
+            visit(CellChange{index % GridSize, index / GridSize, old, now});
+        });
+    }
+
+    // The same by grid index (row * 65 + column): visit(index, old, now).
+    template <class Visit> void ForEachChangedIndex(Visit&& visit) const {
         for (int index = First_; index <= Last_; ++index)
             if (Old_[index] != NotTouched && Old_[index] != New_[index])
-                visit(CellChange{index % GridSize, index / GridSize, Old_[index], New_[index]});
+                visit(index, static_cast<CellType>(Old_[index]),
+                      static_cast<CellType>(New_[index]));
     }
 
     // Notes that a cell went from old to now; a cell noted before keeps the
@@ -55,6 +63,7 @@ class ChangeSet {
         const int index = row * GridSize + column;
         if (Old_[index] == NotTouched) {
             Old_[index] = static_cast<std::int8_t>(old);
+            Changed_ += old != now;
             if (index < First_)
                 First_ = index;
             if (index > Last_)
@@ -63,6 +72,8 @@ class ChangeSet {
                 LeftColumn_ = column;
             if (column > RightColumn_)
                 RightColumn_ = column;
+        } else {
+            Changed_ += Differs(Old_[index], now) - Differs(Old_[index], New_[index]);
         }
         New_[index] = static_cast<std::int8_t>(now);
     }
@@ -78,6 +89,12 @@ class ChangeSet {
   private:
     static constexpr std::int8_t NotTouched = -1;
 
+    // 1 for a noted cell whose type is not the one it began with, else 0;
+    // without branches, so that merging a whole grid stays a straight loop.
+    static int Differs(std::int8_t old, std::int8_t now) {
+        return (old != NotTouched) & (old != now);
+    }
+
     // Indexed by row * 65 + column, which is row order.
     std::array<std::int8_t, CellTotal> Old_;
     std::array<std::int8_t, CellTotal> New_{};
@@ -86,6 +103,8 @@ class ChangeSet {
     int Last_ = -1;
     int LeftColumn_ = GridSize;
     int RightColumn_ = -1;
+    // How many noted cells differ from their type before the operation.
+    int Changed_ = 0;
 };
 
 } // namespace vorlath

@@ -4,14 +4,60 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace vorlath {
 
 namespace {
 constexpr QLatin1String ArenaExtension(".vrl");
 }
 
+#ifdef Q_OS_UNIX
+
+// Straight through the system: a load is four calls (stat, open, read, close),
+// with none of the file engine's own checks beside them.
 std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path) {
-    // Opening a FIFO for reading would block until a writer comes.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    // Opening a FIFO for reading would block until a writer comes, and opening
+    // a device can act on it.
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    // Should the name change to a FIFO in between, the open does not wait.
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(record_layout::RecordSize);
+    std::size_t filled = 0;
+    bool failed = false;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            failed = true;
+            break;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(file);
+    if (failed)
+        return std::nullopt;
+    bytes.resize(filled);
+    return bytes;
+}
+
+#else
+
+std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
@@ -33,6 +79,8 @@ std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path)
     bytes.resize(filled);
     return bytes;
 }
+
+#endif
 
 bool WriteArenaFile(const QString& path, std::span<const std::uint8_t> bytes) {
     QSaveFile file(path);
