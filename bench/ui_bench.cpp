@@ -1,5 +1,7 @@
 // Whole-arena commands of the main window, drawing and repaint included, each
 // compared with filling the 650 x 650 arena bitmap once in the same run.
+#include "document/format/arena_code.h"
+#include "document/format/arena_record.h"
 #include "gamelink/platform/fake/fake_game_keyboard.h"
 #include "ui/Vorlath_Code.h"
 #include "ui/arena_image.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace vorlath::bench {
@@ -171,6 +175,34 @@ void BM_LoadWholeArena(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWholeArena);
 
+// A file of single cells of random types side by side, saved through the
+// window and given a new code: the most detailed arena a file can hold.
+void SaveDetailedArena(TMainForm& form, const QString& path, unsigned seed) {
+    form.SaveArena(path);
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    QByteArray bytes = file.readAll();
+    std::mt19937 random(seed);
+    for (int i = 0; i < CodeLength; ++i)
+        bytes[static_cast<qsizetype>(record_layout::CodeAreaOffset) + i] = static_cast<char>(
+            32 + 10 * static_cast<int>(random() % 7) + static_cast<int>(random() % 7));
+    file.seek(0);
+    file.write(bytes);
+}
+
+// Loads of two detailed arenas, each cell of a type of its own draw: the
+// repaint copies every cell on its own.
+void BM_LoadDetailedArena(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto form = ShownForm();
+    const QString first = folder.filePath("first.vrl");
+    const QString second = folder.filePath("second.vrl");
+    SaveDetailedArena(*form, first, 1);
+    SaveDetailedArena(*form, second, 2);
+    MeasureCommand(state, *form, [&](int i) { form->LoadArena(i % 2 ? second : first); });
+}
+BENCHMARK(BM_LoadDetailedArena);
+
 // One drag step of a size-15 brush, one cell further than the last: sweeps
 // right painting the selected type and back left painting Lava, so that every
 // step changes the column of cells it reaches and repaints the rest. In a
@@ -204,6 +236,15 @@ void BM_RepaintArena(benchmark::State& state) {
     MeasureCommand(state, *form, [&form](int) { form->MainImage->update(); });
 }
 BENCHMARK(BM_RepaintArena);
+
+void BM_RepaintDetailedArena(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto form = ShownForm();
+    SaveDetailedArena(*form, folder.filePath("detailed.vrl"), 1);
+    form->LoadArena(folder.filePath("detailed.vrl"));
+    MeasureCommand(state, *form, [&form](int) { form->MainImage->update(); });
+}
+BENCHMARK(BM_RepaintDetailedArena);
 
 // What the pillar warning would cost if every change went to the label at once.
 void BM_LabelTextPerCell(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // and the borders switch.
 #include "ui_test_support.h"
 
+#include "document/format/arena_code.h"
+#include "document/format/arena_record.h"
 #include "ui/terrain_swatches.h"
 
 #include <QAction>
@@ -10,7 +12,9 @@
 #include <QScreen>
 #include <QSlider>
 
+#include <array>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -245,6 +249,52 @@ class DrawingTest : public QObject {
             step();
             QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
         }
+    }
+
+    // An arena of single cells of every type side by side, loaded from a file,
+    // shows each cell as its own picture; so does a repaint of part of its rows
+    // (a mirrored press changes the two ends of one row).
+    void EveryCellOfADetailedArenaShowsItsPicture() {
+        const ScratchFolder folder;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Each type's picture, taken from the middle of an arena of that type.
+        std::array<QImage, TerrainTypeCount> pictures;
+        for (CellType type = 0; type < TerrainTypeCount; ++type) {
+            form->SwatchClick(type);
+            form->Menu_Fill->trigger();
+            pictures[type] =
+                form->MainImage->Bitmap().copy(QRect(CellOrigin(32, 32), QSize(10, 10)));
+        }
+        form->SaveArena(folder.filePath("detailed.vrl"));
+        QByteArray file = ReadFile(folder.filePath("detailed.vrl"));
+        std::mt19937 random(7);
+        for (int i = 0; i < CodeLength; ++i)
+            file[static_cast<qsizetype>(record_layout::CodeAreaOffset) + i] =
+                char(32 + 10 * int(random() % 7) + int(random() % 7));
+        WriteFile(folder.filePath("detailed.vrl"), file);
+        form->LoadArena(folder.filePath("detailed.vrl"));
+        const auto everyCellShowsItsPicture = [&] {
+            QCoreApplication::processEvents();
+            const QImage shown =
+                form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (int row = 0; row < GridSize; ++row)
+                for (int column = 0; column < GridSize; ++column) {
+                    const CellType type = form->ArenaState().Cell(column, row);
+                    const QRect cell(CellOrigin(column, row), QSize(10, 10));
+                    if (shown.copy(cell) != pictures[type] ||
+                        form->MainImage->Bitmap().copy(cell) != pictures[type])
+                        return false;
+                }
+            return true;
+        };
+        QVERIFY(everyCellShowsItsPicture());
+        form->Menu_MirrorLeftRight->trigger();
+        form->SwatchClick(Special);
+        form->MainImageMouseDown(Qt::LeftButton, 55, 325);
+        QCOMPARE(form->ArenaState().Cell(59, 32), Special);
+        form->Menu_MirrorLeftRight->trigger(); // the axis off the screen again
+        QVERIFY(everyCellShowsItsPicture());
     }
 };
 

@@ -4,7 +4,77 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace vorlath {
+
+namespace {
+
+// A row with more runs than this is put together in a row bitmap first and
+// drawn in one go: below it, one copy a run is cheaper than two copies of the
+// pixels; above it, the painter's cost for each run takes over (a detailed
+// arena has thousands of runs).
+constexpr int RunsDrawnOneByOne = 12;
+
+// The cell size the arena is shown at: a copy of a size known here is a few
+// moves instead of a call, and a detailed row makes 650 of them.
+constexpr int ShownCellPixels = ImageGeometry{}.CellPixels;
+
+// The runs of one type among the cells firstColumn to lastColumn of row.
+int RunsInRow(const ArenaGrid& grid, int row, int firstColumn, int lastColumn) {
+    int runs = 1;
+    for (int column = firstColumn + 1; column <= lastColumn; ++column)
+        runs += grid[column][row] != grid[column - 1][row];
+    return runs;
+}
+
+void DrawRunsOfRow(QPainter& painter, const CellPictures& pictures, int p, const ArenaGrid& grid,
+                   bool bordersOn, int row, int firstColumn, int lastColumn) {
+    const int y = (GridSize - 1 - row) * p;
+    for (int column = firstColumn; column <= lastColumn;) {
+        const CellType type = grid[column][row];
+        int count = 1;
+        while (column + count <= lastColumn && grid[column + count][row] == type)
+            ++count;
+        const QRect run(column * p, y, count * p, p);
+        if (IsTerrainType(type))
+            painter.drawImage(run.topLeft(), pictures.Strip(type, bordersOn),
+                              QRect(0, 0, run.width(), p));
+        else
+            painter.fillRect(run, Qt::white);
+        column += count;
+    }
+}
+
+// Copies the picture of each cell into rowBitmap (as wide as the cells, one
+// cell high), then draws it.
+void DrawComposedRow(QPainter& painter, const CellPictures& pictures, int p, const ArenaGrid& grid,
+                     bool bordersOn, int row, int firstColumn, int lastColumn, QImage& rowBitmap) {
+    static_assert(CellPictures::Format == QImage::Format_RGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    const std::size_t cellBytes = static_cast<std::size_t>(p) * sizeof(QRgb);
+    for (int line = 0; line < p; ++line) {
+        std::array<const QRgb*, TerrainTypeCount> pictureLines;
+        for (CellType type = 0; type < TerrainTypeCount; ++type)
+            pictureLines[type] =
+                reinterpret_cast<const QRgb*>(pictures.Strip(type, bordersOn).constScanLine(line));
+        auto* target = reinterpret_cast<QRgb*>(rowBitmap.scanLine(line));
+        for (int column = firstColumn; column <= lastColumn; ++column, target += p) {
+            const CellType type = grid[column][row];
+            if (IsTerrainType(type) && p == ShownCellPixels)
+                std::memcpy(target, pictureLines[type], ShownCellPixels * sizeof(QRgb));
+            else if (IsTerrainType(type))
+                std::memcpy(target, pictureLines[type], cellBytes);
+            else
+                std::fill_n(target, p, white);
+        }
+    }
+    painter.drawImage(QPoint(firstColumn * p, (GridSize - 1 - row) * p), rowBitmap);
+}
+
+} // namespace
 
 void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeometry& geometry,
                const ArenaGrid& grid, bool bordersOn, const QRect& area) {
@@ -17,21 +87,16 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
     // Image lines grow downward, rows upward.
     const int topRow = GridSize - 1 - cells.top() / p;
     const int bottomRow = GridSize - 1 - cells.bottom() / p;
+    QImage rowBitmap;
     for (int row = topRow; row >= bottomRow; --row) {
-        const int y = (GridSize - 1 - row) * p;
-        for (int column = firstColumn; column <= lastColumn;) {
-            const CellType type = grid[column][row];
-            int count = 1;
-            while (column + count <= lastColumn && grid[column + count][row] == type)
-                ++count;
-            const QRect run(column * p, y, count * p, p);
-            if (IsTerrainType(type))
-                painter.drawImage(run.topLeft(), pictures.Strip(type, bordersOn),
-                                  QRect(0, 0, run.width(), p));
-            else
-                painter.fillRect(run, Qt::white);
-            column += count;
+        if (RunsInRow(grid, row, firstColumn, lastColumn) <= RunsDrawnOneByOne) {
+            DrawRunsOfRow(painter, pictures, p, grid, bordersOn, row, firstColumn, lastColumn);
+            continue;
         }
+        if (rowBitmap.isNull())
+            rowBitmap = QImage((lastColumn - firstColumn + 1) * p, p, CellPictures::Format);
+        DrawComposedRow(painter, pictures, p, grid, bordersOn, row, firstColumn, lastColumn,
+                        rowBitmap);
     }
 }
 

@@ -13,8 +13,9 @@ class QPainter;
 namespace vorlath {
 
 // The arena image is drawn from the grid whenever it is painted: each cell its
-// picture, each run of neighbours of one type in a row in one go. Cells that
-// hold no terrain type yet are white.
+// picture, each run of neighbours of one type in a row in one go, or, in a row
+// of many runs, the whole row put together first. Cells that hold no terrain
+// type yet are white.
 
 // Draws, with painter (its origin at the image's top-left pixel), the cells of
 // grid that cover area of the image.
