@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -162,6 +163,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     CellType SelectedCellType() const { return SelectedType; }
     bool Borders() const { return BordersOn; }
     bool TransferRunning() const { return Transfer_->TransferRunning(); }
+    // The labels that paint the background beneath them themselves.
+    std::vector<CaptionLabel*> OpaqueLabels() const;
 
   protected:
     // A .vrl file dropped anywhere on the window is loaded as Load would load

@@ -145,6 +145,18 @@ void TMainForm::CreateControls() {
     Check_Borders->setFont(FormFont(12));
     Label_WarningR = MakeLabel(client, "Label_WarningR", QString(), {8, 696}, FormFont(13), Red);
     Label_WarningP = MakeLabel(client, "Label_WarningP", "    ", {328, 696}, FormFont(13), Red);
+
+    // The labels whose captions change as the arena is edited paint the plain
+    // background they stand on themselves, so that a new caption repaints the
+    // label alone rather than the window beneath it (a drag shows a new
+    // position at every step). None of them overlaps another control. The file
+    // name label stays see-through: it reaches over the panel's frame.
+    for (CaptionLabel* label : OpaqueLabels())
+        label->setAutoFillBackground(true);
+}
+
+std::vector<CaptionLabel*> TMainForm::OpaqueLabels() const {
+    return {Label_Pos, Label_BrushSize, Label_FileStatus, Label_WarningR, Label_WarningP};
 }
 
 void TMainForm::CreateMenus() {

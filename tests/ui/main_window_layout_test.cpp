@@ -2,6 +2,7 @@
 // colours, menus, tab order and the drawn arena.
 #include "ui_test_support.h"
 
+#include "ui/caption_label.h"
 #include "ui/terrain_swatches.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 
@@ -257,6 +259,58 @@ class MainWindowLayoutTest : public QObject {
         const QImage shown =
             form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, form->MainImage->Bitmap());
+    }
+
+    // The labels that paint their own background look as they would if they
+    // let their parent's background show through: with long captions, and
+    // once their captions got shorter again (the place they left repainted).
+    // None of them overlaps another control, at its longest caption.
+    void OpaqueLabelsLookSeeThrough() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const auto onScreen = [this] {
+            QCoreApplication::processEvents();
+            return form->screen()->grabWindow(form->winId()).toImage();
+        };
+        const auto seeThrough = [this] {
+            for (CaptionLabel* label : form->OpaqueLabels())
+                label->setAutoFillBackground(false);
+            form->repaint();
+            QImage image = form->screen()->grabWindow(form->winId()).toImage();
+            for (CaptionLabel* label : form->OpaqueLabels())
+                label->setAutoFillBackground(true);
+            return image;
+        };
+        const ScratchFolder folder;
+        form->SwatchClick(Revive);
+        form->Menu_Fill->trigger();
+        form->SaveArena(folder.filePath("revive.vrl"));
+        // Long captions: both warnings, a position, the largest brush, "MODIFIED".
+        form->SwatchClick(LavaPillar);
+        form->Menu_Fill->trigger();
+        form->Track_BrushSize->setValue(MaxBrushSize);
+        form->MainImageMouseMove(Qt::NoButton, 640, 640);
+        QCOMPARE(form->Label_FileStatus->text(), QString("Status: MODIFIED"));
+        QVERIFY(!form->Label_WarningP->text().trimmed().isEmpty());
+        QVERIFY(!form->Label_WarningR->text().isEmpty());
+        for (CaptionLabel* label : form->OpaqueLabels()) {
+            QVERIFY(label->autoFillBackground());
+            for (QWidget* other :
+                 label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(other == label || !other->isVisible() ||
+                             !other->geometry().intersects(label->geometry()),
+                         qPrintable(label->objectName() + " overlaps " + other->objectName()));
+        }
+        QImage shown = onScreen();
+        QCOMPARE(shown, seeThrough());
+        // Short ones again.
+        form->Menu_Undo->trigger();
+        form->Track_BrushSize->setValue(MinBrushSize);
+        form->MainImageMouseMove(Qt::NoButton, 700, 700);
+        QCOMPARE(form->Label_FileStatus->text(), QString("Status: SAVED"));
+        QVERIFY(form->Label_WarningR->text().isEmpty());
+        shown = onScreen();
+        QCOMPARE(shown, seeThrough());
     }
 };
 
