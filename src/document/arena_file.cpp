@@ -15,8 +15,28 @@
 namespace vorlath {
 
 namespace {
+
 constexpr QLatin1String ArenaExtension(".vrl");
+
+// The first record's worth of bytes, taken with read(into, most) until the
+// file ends: fewer for a shorter file; nothing when a read fails (read then
+// gives a negative count).
+template <class Read> std::optional<std::vector<std::uint8_t>> ReadRecordStart(Read&& read) {
+    std::vector<std::uint8_t> bytes(record_layout::RecordSize);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const auto got = read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
 }
+
+} // namespace
 
 #ifdef Q_OS_UNIX
 
@@ -33,25 +53,14 @@ std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path)
     const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (file < 0)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes(record_layout::RecordSize);
-    std::size_t filled = 0;
-    bool failed = false;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(file, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            failed = true;
-            break;
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
+    auto bytes = ReadRecordStart([file](std::uint8_t* into, std::size_t most) {
+        ssize_t got;
+        do
+            got = ::read(file, into, most);
+        while (got < 0 && errno == EINTR);
+        return got;
+    });
     ::close(file);
-    if (failed)
-        return std::nullopt;
-    bytes.resize(filled);
     return bytes;
 }
 
@@ -64,20 +73,9 @@ std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path)
     // Unbuffered: the record is read straight into its place, in one read as a rule.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-
-    std::vector<std::uint8_t> bytes(record_layout::RecordSize);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const qint64 got = file.read(reinterpret_cast<char*>(bytes.data() + filled),
-                                     static_cast<qint64>(bytes.size() - filled));
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    return bytes;
+    return ReadRecordStart([&file](std::uint8_t* into, std::size_t most) {
+        return file.read(reinterpret_cast<char*>(into), static_cast<qint64>(most));
+    });
 }
 
 #endif

@@ -102,7 +102,6 @@ template <class Dialog> void AnswerNext(std::function<void(Dialog*)> answer) {
     timer->start();
 }
 
-// Writes bytes as the whole file at path.
 // A fresh temporary folder made the current one, with the "arenas" folder
 // in it that the file dialogs start in. The current folder before it comes
 // back when it goes.
@@ -124,6 +123,7 @@ class ScratchFolder {
     QTemporaryDir Folder_;
 };
 
+// Writes bytes as the whole file at path.
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
