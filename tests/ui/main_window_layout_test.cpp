@@ -3,6 +3,7 @@
 #include "ui_test_support.h"
 
 #include "ui/caption_label.h"
+#include "ui/framed_panel.h"
 #include "ui/terrain_swatches.h"
 
 #include <QAction>
