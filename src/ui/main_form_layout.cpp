@@ -136,8 +136,7 @@ void TMainForm::CreateControls() {
     Label_FileName->SetCaption(NewFileNameText);
     // Its last column stands on the panel's right frame line.
     Label_FileName->OnPaintUnderCaption = [this](QPainter& painter) {
-        painter.translate(-Label_FileName->pos());
-        Panel1->DrawFrame(painter);
+        Panel1->DrawBeneath(painter, Label_FileName->geometry());
     };
     Label_FileStatus = MakeLabel(Panel1, "Label_FileStatus", StatusNewText, {94, 81}, FormFont(15));
 
