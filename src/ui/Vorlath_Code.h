@@ -21,7 +21,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -35,6 +34,7 @@ namespace vorlath {
 class ArenaImage;
 class CaptionLabel;
 class DescriptionMemo;
+class FramedPanel;
 
 // The main window. It owns all of the editor's state for the life of the
 // process and wires the events of its controls to the editor's logic; every
@@ -80,7 +80,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     CaptionLabel* Label_Pos;
     CaptionLabel* Label_Description;
     DescriptionMemo* Memo_Description;
-    QFrame* Panel1;
+    FramedPanel* Panel1;
     QPushButton* Btn_Load;
     QPushButton* Btn_Save;
     QPushButton* Btn_SaveAs;

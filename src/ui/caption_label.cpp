@@ -1,6 +1,7 @@
 #include "ui/caption_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vorlath {
 
@@ -21,8 +22,15 @@ void CaptionLabel::ShowCaption(const QString& caption) {
     FitCaption();
 }
 
+void CaptionLabel::KeepSizeOf(const QString& widest) {
+    SizedCaption_ = widest;
+    FitCaption();
+}
+
 void CaptionLabel::FitCaption() {
-    if (!wordWrap())
+    if (SizedCaption_)
+        setFixedSize(CaptionSize(*SizedCaption_));
+    else if (!wordWrap())
         resize(sizeHint());
 }
 
@@ -52,15 +60,27 @@ QColor CaptionLabel::Colour() const {
 QSize CaptionLabel::sizeHint() const {
     if (!pixmap().isNull() || wordWrap())
         return QLabel::sizeHint();
+    return CaptionSize(text());
+}
+
+QSize CaptionLabel::CaptionSize(const QString& caption) const {
     const QFontMetrics metrics(font());
-    auto width = Widths_.constFind(text());
+    auto width = Widths_.constFind(caption);
     if (width == Widths_.cend()) {
         constexpr qsizetype KeptWidths = 16;
         if (Widths_.size() >= KeptWidths)
             Widths_.clear();
-        width = Widths_.insert(text(), metrics.horizontalAdvance(text()));
+        width = Widths_.insert(caption, metrics.horizontalAdvance(caption));
     }
     return {*width, metrics.height()};
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    if (OnPaintUnderCaption) {
+        QPainter painter(this);
+        OnPaintUnderCaption(painter);
+    }
+    QLabel::paintEvent(event);
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace vorlath {
@@ -18,6 +19,9 @@ class CaptionLabel : public QLabel {
     // Replaces the caption and resizes the label to it.
     void SetCaption(const QString& caption);
     void SetCaption(std::string_view caption);
+    // Keeps the label at the size of widest, whatever its caption, for a label
+    // whose captions are widest or none: a new caption then only repaints it.
+    void KeepSizeOf(const QString& widest);
     // Sets the background colour and paints it.
     void SetColour(const QColor& colour);
     QColor Colour() const;
@@ -25,18 +29,26 @@ class CaptionLabel : public QLabel {
     QSize sizeHint() const override;
 
     std::function<void()> OnClick;
+    // When set, what the label paints over its background and under its
+    // caption, in the label's coordinates.
+    std::function<void(QPainter&)> OnPaintUnderCaption;
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
     void ShowCaption(const QString& caption);
-    // Resizes the label to its caption in its font.
+    // Resizes the label to its caption, or the caption it keeps the size of,
+    // in its font.
     void FitCaption();
+    // The size of caption on one line in the label's font.
+    QSize CaptionSize(const QString& caption) const;
 
     bool Pressed_ = false;
+    std::optional<QString> SizedCaption_;
     // Widths of the captions laid out lately in the label's font, so that a
     // label that goes back and forth between a few captions (a status, a
     // warning) lays each out once.

@@ -7,6 +7,7 @@
 #include "ui/description_memo.h"
 #include "ui/editor_texts.h"
 #include "ui/form_controls.h"
+#include "ui/framed_panel.h"
 #include "ui/program_settings.h"
 #include "ui/terrain_swatches.h"
 
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,7 +120,7 @@ void TMainForm::CreateControls() {
     Memo_Description = Place(new DescriptionMemo(client), "Memo_Description", 672, 432, 369, 105);
 
     // The panel keeps the button face colour, as the buttons on it do.
-    Panel1 = Place(new QFrame(client), "Panel1", 664, 552, 377, 105);
+    Panel1 = Place(new FramedPanel(client), "Panel1", 664, 552, 377, 105);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette panelPalette = Panel1->palette();
     panelPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
@@ -134,6 +134,10 @@ void TMainForm::CreateControls() {
     Label_FileName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_FileName->setFixedSize(283, 64);
     Label_FileName->SetCaption(NewFileNameText);
+    // Its last column stands on the panel's right frame line.
+    Label_FileName->OnPaintUnderCaption = [this](QPainter& painter) {
+        Panel1->DrawBeneath(painter, Label_FileName->geometry());
+    };
     Label_FileStatus = MakeLabel(Panel1, "Label_FileStatus", StatusNewText, {94, 81}, FormFont(15));
 
     Label_Status = MakeLabel(client, "Label_Status", "    ", {688, 616}, FormFont(11));
@@ -144,19 +148,23 @@ void TMainForm::CreateControls() {
     Check_Borders->setChecked(true);
     Check_Borders->setFont(FormFont(12));
     Label_WarningR = MakeLabel(client, "Label_WarningR", QString(), {8, 696}, FormFont(13), Red);
+    // Shown or gone as an edit or a load finds revive areas: at one size, the
+    // label is only repainted, without a resize or a layout.
+    Label_WarningR->KeepSizeOf(NoReviveWarningText);
     Label_WarningP = MakeLabel(client, "Label_WarningP", "    ", {328, 696}, FormFont(13), Red);
 
-    // The labels whose captions change as the arena is edited paint the plain
-    // background they stand on themselves, so that a new caption repaints the
-    // label alone rather than the window beneath it (a drag shows a new
-    // position at every step). None of them overlaps another control. The file
-    // name label stays see-through: it reaches over the panel's frame.
+    // The labels whose captions change as the arena is edited or loaded paint
+    // the plain background they stand on themselves (the file name label also
+    // the piece of frame it covers), so that a new caption repaints the label
+    // alone rather than the window beneath it (a drag shows a new position at
+    // every step). None of them overlaps another control.
     for (CaptionLabel* label : OpaqueLabels())
         label->setAutoFillBackground(true);
 }
 
 std::vector<CaptionLabel*> TMainForm::OpaqueLabels() const {
-    return {Label_Pos, Label_BrushSize, Label_FileStatus, Label_WarningR, Label_WarningP};
+    return {Label_Pos,        Label_BrushSize, Label_FileName,
+            Label_FileStatus, Label_WarningR,  Label_WarningP};
 }
 
 void TMainForm::CreateMenus() {

@@ -251,9 +251,10 @@ class DrawingTest : public QObject {
         }
     }
 
-    // An arena of single cells of every type side by side, loaded from a file,
-    // shows each cell as its own picture; so does a repaint of part of its rows
-    // (a mirrored press changes the two ends of one row).
+    // An arena of rows of few and of many runs of a type, down to single cells
+    // side by side, loaded from a file, shows each cell as its own picture; so
+    // does a repaint of part of its rows (a mirrored press changes the two
+    // ends of one row).
     void EveryCellOfADetailedArenaShowsItsPicture() {
         const ScratchFolder folder;
         form->show();
@@ -268,10 +269,24 @@ class DrawingTest : public QObject {
         }
         form->SaveArena(folder.filePath("detailed.vrl"));
         QByteArray file = ReadFile(folder.filePath("detailed.vrl"));
+        // Rows of 1 to 20 runs of one type, then rows of single cells: rows
+        // drawn run by run, rows put together cell by cell, and the rows where
+        // one way gives way to the other.
         std::mt19937 random(7);
+        std::vector<int> cells;
+        for (int row = 0; row < GridSize; ++row) {
+            const int runs = row < 40 ? 1 + row % 20 : GridSize;
+            int type = int(random() % 7);
+            for (int column = 0; column < GridSize; ++column) {
+                if (column > 0 && column * runs / GridSize != (column - 1) * runs / GridSize)
+                    type = (type + 1 + int(random() % 6)) % 7;
+                cells.push_back(type);
+            }
+        }
+        cells.push_back(0); // the digit that belongs to no cell
         for (int i = 0; i < CodeLength; ++i)
             file[static_cast<qsizetype>(record_layout::CodeAreaOffset) + i] =
-                char(32 + 10 * int(random() % 7) + int(random() % 7));
+                char(32 + 10 * cells[2 * i] + cells[2 * i + 1]);
         WriteFile(folder.filePath("detailed.vrl"), file);
         form->LoadArena(folder.filePath("detailed.vrl"));
         const auto everyCellShowsItsPicture = [&] {

@@ -3,6 +3,7 @@
 #include "ui_test_support.h"
 
 #include "ui/caption_label.h"
+#include "ui/framed_panel.h"
 #include "ui/terrain_swatches.h"
 
 #include <QAction>
@@ -15,6 +16,10 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace vorlath::test {
 
@@ -273,12 +278,19 @@ class MainWindowLayoutTest : public QObject {
             return form->screen()->grabWindow(form->winId()).toImage();
         };
         const auto seeThrough = [this] {
-            for (CaptionLabel* label : form->OpaqueLabels())
+            // Also without what they paint under their captions.
+            const std::vector<CaptionLabel*> labels = form->OpaqueLabels();
+            std::vector<std::function<void(QPainter&)>> paintsUnder;
+            for (CaptionLabel* label : labels) {
                 label->setAutoFillBackground(false);
+                paintsUnder.push_back(std::exchange(label->OnPaintUnderCaption, nullptr));
+            }
             form->repaint();
             QImage image = form->screen()->grabWindow(form->winId()).toImage();
-            for (CaptionLabel* label : form->OpaqueLabels())
-                label->setAutoFillBackground(true);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                labels[i]->setAutoFillBackground(true);
+                labels[i]->OnPaintUnderCaption = std::move(paintsUnder[i]);
+            }
             return image;
         };
         const ScratchFolder folder;
@@ -302,6 +314,13 @@ class MainWindowLayoutTest : public QObject {
                          qPrintable(label->objectName() + " overlaps " + other->objectName()));
         }
         QImage shown = onScreen();
+        QCOMPARE(shown, seeThrough());
+        // The panel in other colours: the file name label follows it.
+        QPalette panelPalette = form->Panel1->palette();
+        panelPalette.setColor(QPalette::Window, QColor(90, 140, 200));
+        panelPalette.setColor(QPalette::Dark, QColor(20, 40, 60));
+        form->Panel1->setPalette(panelPalette);
+        shown = onScreen();
         QCOMPARE(shown, seeThrough());
         // Short ones again.
         form->Menu_Undo->trigger();

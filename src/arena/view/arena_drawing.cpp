@@ -22,29 +22,42 @@ constexpr int RunsDrawnOneByOne = 12;
 // moves instead of a call, and a detailed row makes 650 of them.
 constexpr int ShownCellPixels = ImageGeometry{}.CellPixels;
 
-// The runs of one type among the cells firstColumn to lastColumn of row.
-int RunsInRow(const ArenaGrid& grid, int row, int firstColumn, int lastColumn) {
-    int runs = 1;
-    for (int column = firstColumn + 1; column <= lastColumn; ++column)
-        runs += grid[column][row] != grid[column - 1][row];
-    return runs;
+// A stretch of cells of one type along a row.
+struct Run {
+    int Column = 0;
+    int Count = 0;
+    CellType Type = Unset;
+};
+using RowRuns = std::array<Run, RunsDrawnOneByOne>;
+
+// Finds the runs among the cells firstColumn to lastColumn of row in one pass;
+// the number of them, or 0 when there are more than runs holds.
+int FindRuns(const ArenaGrid& grid, int row, int firstColumn, int lastColumn, RowRuns& runs) {
+    int found = 0;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const CellType type = grid[column][row];
+        if (found > 0 && runs[found - 1].Type == type) {
+            ++runs[found - 1].Count;
+            continue;
+        }
+        if (found == static_cast<int>(runs.size()))
+            return 0;
+        runs[found++] = {column, 1, type};
+    }
+    return found;
 }
 
-void DrawRunsOfRow(QPainter& painter, const CellPictures& pictures, int p, const ArenaGrid& grid,
-                   bool bordersOn, int row, int firstColumn, int lastColumn) {
+void DrawRuns(QPainter& painter, const CellPictures& pictures, int p, bool bordersOn, int row,
+              const RowRuns& runs, int count) {
     const int y = (GridSize - 1 - row) * p;
-    for (int column = firstColumn; column <= lastColumn;) {
-        const CellType type = grid[column][row];
-        int count = 1;
-        while (column + count <= lastColumn && grid[column + count][row] == type)
-            ++count;
-        const QRect run(column * p, y, count * p, p);
-        if (IsTerrainType(type))
-            painter.drawImage(run.topLeft(), pictures.Strip(type, bordersOn),
-                              QRect(0, 0, run.width(), p));
+    for (int i = 0; i < count; ++i) {
+        const Run& run = runs[i];
+        const QRect area(run.Column * p, y, run.Count * p, p);
+        if (IsTerrainType(run.Type))
+            painter.drawImage(area.topLeft(), pictures.Strip(run.Type, bordersOn),
+                              QRect(0, 0, area.width(), p));
         else
-            painter.fillRect(run, Qt::white);
-        column += count;
+            painter.fillRect(area, Qt::white);
     }
 }
 
@@ -88,9 +101,10 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
     const int topRow = GridSize - 1 - cells.top() / p;
     const int bottomRow = GridSize - 1 - cells.bottom() / p;
     QImage rowBitmap;
+    RowRuns runs;
     for (int row = topRow; row >= bottomRow; --row) {
-        if (RunsInRow(grid, row, firstColumn, lastColumn) <= RunsDrawnOneByOne) {
-            DrawRunsOfRow(painter, pictures, p, grid, bordersOn, row, firstColumn, lastColumn);
+        if (const int count = FindRuns(grid, row, firstColumn, lastColumn, runs)) {
+            DrawRuns(painter, pictures, p, bordersOn, row, runs, count);
             continue;
         }
         if (rowBitmap.isNull())
