@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace vorlath {
 
@@ -76,11 +77,43 @@ QSize CaptionLabel::CaptionSize(const QString& caption) const {
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
+    if (DrawKeptPicture())
+        return;
     if (OnPaintUnderCaption) {
         QPainter painter(this);
         OnPaintUnderCaption(painter);
     }
     QLabel::paintEvent(event);
+}
+
+bool CaptionLabel::DrawKeptPicture() {
+    // The picture holds the background: a see-through label paints as usual.
+    if (!SizedCaption_ || text() != *SizedCaption_ || !autoFillBackground() ||
+        OnPaintUnderCaption || !pixmap().isNull())
+        return false;
+    const Look look{font(), palette().cacheKey(), style(),
+                    size(), devicePixelRatioF(),  isEnabled()};
+    if (Picture_.isNull() || look != PictureLook_) {
+        Picture_ = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
+        Picture_.setDevicePixelRatio(devicePixelRatioF());
+        // As the label paints a one-line plain caption: its background, then
+        // the caption through the style.
+        QPainter picture(&Picture_);
+        picture.setLayoutDirection(layoutDirection());
+        picture.setFont(font());
+        picture.fillRect(rect(), palette().brush(backgroundRole()));
+        const Qt::LayoutDirection direction =
+            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags =
+            int(QStyle::visualAlignment(direction, alignment())) |
+            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&picture, contentsRect(), flags, palette(), isEnabled(), text(),
+                              foregroundRole());
+        PictureLook_ = look;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), Picture_);
+    return true;
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {

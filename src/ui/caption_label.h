@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 
 #include <functional>
@@ -20,7 +22,8 @@ class CaptionLabel : public QLabel {
     void SetCaption(const QString& caption);
     void SetCaption(std::string_view caption);
     // Keeps the label at the size of widest, whatever its caption, for a label
-    // whose captions are widest or none: a new caption then only repaints it.
+    // whose captions are widest or none: a new caption then only repaints it,
+    // and widest is drawn from a picture kept while the label's look stays.
     void KeepSizeOf(const QString& widest);
     // Sets the background colour and paints it.
     void SetColour(const QColor& colour);
@@ -46,9 +49,25 @@ class CaptionLabel : public QLabel {
     void FitCaption();
     // The size of caption on one line in the label's font.
     QSize CaptionSize(const QString& caption) const;
+    // Draws the label from its kept picture when it shows the caption it keeps
+    // the size of, over the background it fills itself; false otherwise.
+    bool DrawKeptPicture();
+
+    // What the kept picture depends on besides the caption.
+    struct Look {
+        QFont Font;
+        qint64 Palette = 0;
+        const QStyle* Style = nullptr;
+        QSize Size;
+        qreal PixelRatio = 0;
+        bool Enabled = false;
+        bool operator==(const Look&) const = default;
+    };
 
     bool Pressed_ = false;
     std::optional<QString> SizedCaption_;
+    Look PictureLook_;
+    QImage Picture_;
     // Widths of the captions laid out lately in the label's font, so that a
     // label that goes back and forth between a few captions (a status, a
     // warning) lays each out once.
