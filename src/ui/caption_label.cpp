@@ -91,28 +91,25 @@ bool CaptionLabel::DrawKeptPicture() {
     if (!SizedCaption_ || text() != *SizedCaption_ || !autoFillBackground() ||
         OnPaintUnderCaption || !pixmap().isNull())
         return false;
-    const Look look{font(), palette().cacheKey(), style(),
-                    size(), devicePixelRatioF(),  isEnabled()};
-    if (Picture_.isNull() || look != PictureLook_) {
-        Picture_ = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
-        Picture_.setDevicePixelRatio(devicePixelRatioF());
-        // As the label paints a one-line plain caption: its background, then
-        // the caption through the style.
-        QPainter picture(&Picture_);
-        picture.setLayoutDirection(layoutDirection());
-        picture.setFont(font());
-        picture.fillRect(rect(), palette().brush(backgroundRole()));
-        const Qt::LayoutDirection direction =
-            text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int flags =
-            int(QStyle::visualAlignment(direction, alignment())) |
-            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-        style()->drawItemText(&picture, contentsRect(), flags, palette(), isEnabled(), text(),
-                              foregroundRole());
-        PictureLook_ = look;
-    }
+    const Look look{text(),     font(), palette().cacheKey(), style(), size(), devicePixelRatioF(),
+                    isEnabled()};
+    const QImage& picture =
+        Picture_.For(look, size(), devicePixelRatioF(), [this](QPainter& picture) {
+            // As the label paints a one-line plain caption: its background,
+            // then the caption through the style.
+            picture.setLayoutDirection(layoutDirection());
+            picture.setFont(font());
+            picture.fillRect(rect(), palette().brush(backgroundRole()));
+            const Qt::LayoutDirection direction =
+                text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                              (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                            : Qt::TextForceRightToLeft);
+            style()->drawItemText(&picture, contentsRect(), flags, palette(), isEnabled(), text(),
+                                  foregroundRole());
+        });
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), Picture_);
+    painter.drawImage(QPoint(0, 0), picture);
     return true;
 }
 

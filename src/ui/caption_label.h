@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/kept_picture.h"
+
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QLabel>
 
 #include <functional>
@@ -53,8 +54,9 @@ class CaptionLabel : public QLabel {
     // the size of, over the background it fills itself; false otherwise.
     bool DrawKeptPicture();
 
-    // What the kept picture depends on besides the caption.
+    // What the kept picture depends on.
     struct Look {
+        QString Caption;
         QFont Font;
         qint64 Palette = 0;
         const QStyle* Style = nullptr;
@@ -66,8 +68,7 @@ class CaptionLabel : public QLabel {
 
     bool Pressed_ = false;
     std::optional<QString> SizedCaption_;
-    Look PictureLook_;
-    QImage Picture_;
+    KeptPicture<Look> Picture_;
     // Widths of the captions laid out lately in the label's font, so that a
     // label that goes back and forth between a few captions (a status, a
     // warning) lays each out once.

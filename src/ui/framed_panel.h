@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/kept_picture.h"
+
 #include <QFrame>
-#include <QImage>
 
 class QPainter;
 
@@ -19,8 +20,9 @@ class FramedPanel : public QFrame {
     void DrawBeneath(QPainter& painter, const QRect& area);
 
   private:
-    // What the picture depends on besides the area.
+    // What the picture of an area depends on.
     struct Look {
+        QRect Area;
         QSize Size;
         qint64 Palette = 0;
         const QStyle* Style = nullptr;
@@ -29,12 +31,9 @@ class FramedPanel : public QFrame {
         bool operator==(const Look&) const = default;
     };
 
-    // The picture of the area last drawn, kept while the area and the look
-    // stay: a child repainted at every load would otherwise draw the frame's
-    // lines through the style every time.
-    QRect PictureArea_;
-    Look PictureLook_;
-    QImage Picture_;
+    // The area last drawn: a child repainted at every load would otherwise
+    // draw the frame's lines through the style every time.
+    KeptPicture<Look> Picture_;
 };
 
 } // namespace vorlath
