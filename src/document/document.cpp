@@ -84,10 +84,20 @@ void Document::ChangePillarStyle(int index) {
     MarkModified();
 }
 
-void Document::ChangeDescription(const QString& text) {
-    Description_ = text;
-    DescriptionEdited_ = true;
+bool Document::ChangeDescription(const QString& text) {
+    const std::u16string stored = LoadDescription(Record_.Description());
+    if (Utf16(text) == ShownDescription(stored)) {
+        Description_ = QString::fromUtf16(stored.data(), static_cast<qsizetype>(stored.size()));
+        DescriptionEdited_ = false;
+    } else {
+        if (!IsStorableDescription(Utf16(text)) ||
+            StoredDescriptionLength(Utf16(text)) > record_layout::DescriptionSize)
+            return false;
+        Description_ = text;
+        DescriptionEdited_ = true;
+    }
     MarkModified();
+    return true;
 }
 
 void Document::BecomeSaved(const QString& path) {

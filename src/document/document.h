@@ -79,7 +79,12 @@ class Document {
     // The user's edits: stored as they are, then the modified rule.
     void ChangeTerrainStyle(int index);
     void ChangePillarStyle(int index);
-    void ChangeDescription(const QString& text);
+    // text as a text box holds it ("\n" between lines, a lone CR shown as a
+    // line break). Refused, with nothing changed, when the area could not hold
+    // it exactly: a character it lacks, or more than its 750 bytes. The text of
+    // the description last loaded or saved is taken as that description again,
+    // to be written back byte for byte.
+    bool ChangeDescription(const QString& text);
 
   private:
     void BecomeSaved(const QString& path);

@@ -28,7 +28,11 @@ void EditHistory::ArenaChanged(const ChangeSet& changes) {
     if (Replaying_)
         return;
     if (Grouping_ || StrokeOpen_) {
+        const bool first = Pending_.Empty();
         Pending_.Merge(changes);
+        // The first edit of a stroke makes it something to undo.
+        if (first && !Grouping_)
+            Changed();
         return;
     }
     Record([&] { return CellsStep(changes); });
@@ -43,6 +47,19 @@ void EditHistory::BeginStroke() {
 void EditHistory::EndStroke() {
     StrokeOpen_ = false;
     FlushPending();
+}
+
+void EditHistory::RunApart(const std::function<void()>& command) {
+    FlushPending();
+    const bool strokeOpen = StrokeOpen_;
+    StrokeOpen_ = false;
+    try {
+        command();
+    } catch (...) {
+        StrokeOpen_ = strokeOpen;
+        throw;
+    }
+    StrokeOpen_ = strokeOpen;
 }
 
 void EditHistory::FlushPending() {

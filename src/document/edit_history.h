@@ -51,6 +51,10 @@ class EditHistory {
     // the button is one step.
     void BeginStroke();
     void EndStroke();
+    // Runs command, an arena operation that is a step of its own (Reset, Fill
+    // All), as one step even while a stroke is open; the stroke goes on after
+    // it as a step of its own.
+    void RunApart(const std::function<void()>& command);
 
     // Runs command, New or a load, as one step: the cells it changes, and the
     // document (record, description, file, status) as it was before, to be put
@@ -68,7 +72,8 @@ class EditHistory {
     // as a whole, and is shown once that is done.
     bool ReplacingDocument() const { return Grouping_ || Replaying_; }
 
-    bool CanUndo() const { return Done_ > 0; }
+    // The edits of an open stroke can be undone before it ends.
+    bool CanUndo() const { return Done_ > 0 || (StrokeOpen_ && !Pending_.Empty()); }
     bool CanRedo() const { return Done_ < Steps_.size(); }
     void Undo();
     void Redo();

@@ -90,5 +90,49 @@ TEST(DescriptionTextTest, AnAreaWithoutAZeroByteGivesAll750Characters) {
     EXPECT_EQ(LoadDescription(area.View()), std::u16string());
 }
 
+TEST(DescriptionTextTest, OnlyCharactersTheAreaHoldsAsTheyAreAreStorable) {
+    struct Case {
+        std::u16string text;
+        bool storable;
+    };
+    const Case cases[] = {
+        {u"", true},
+        {u"Café – naïve €5 “Æ” ÿ\n\tŠœŸ", true},
+        {u"?", true},
+        {u"\u0081\u008D\u008F\u0090\u009D", true}, // the five bytes Windows leaves undefined
+        {u"\u0001\u001F\u007F", true},
+        {u"Привет", false},
+        {u"a\u0100", false},
+        {u"\u2028", false},
+        {u"😀", false},
+        {std::u16string(1, u'\xD83D'), false}, // half a pair
+        {std::u16string(1, u'\0'), false},     // would end the text
+        {u"\u0080", false},                    // a C1 control that 0x80 does not stand for
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsStorableDescription(c.text), c.storable) << c.text.size();
+    // Whatever bytes a file holds, the text read from them is storable.
+    Area area;
+    for (std::size_t i = 0; i < 255; ++i)
+        area.bytes[i] = static_cast<std::uint8_t>(i + 1);
+    EXPECT_TRUE(IsStorableDescription(LoadDescription(area.View())));
+}
+
+TEST(DescriptionTextTest, TheStoredLengthCountsEachLineBreakAsCrLf) {
+    EXPECT_EQ(StoredDescriptionLength(u""), 0u);
+    EXPECT_EQ(StoredDescriptionLength(u"ab\ncd\n\n"), 10u);
+    EXPECT_EQ(StoredDescriptionLength(u"a\rb"), 3u);
+    // Exactly what StoreDescription writes when it fits.
+    const std::u16string text = std::u16string(700, u'x') + std::u16string(25, u'\n');
+    Area area;
+    StoreDescription(text, area.View());
+    EXPECT_EQ(area.Text().size(), StoredDescriptionLength(text));
+}
+
+TEST(DescriptionTextTest, ATextBoxShowsEveryCarriageReturnAsALineBreak) {
+    EXPECT_EQ(ShownDescription(u"a\rb\r\nc\nd\r"), u"a\nb\nc\nd\n");
+    EXPECT_EQ(ShownDescription(u"\r\r\n"), u"\n\n");
+}
+
 } // namespace
 } // namespace vorlath::test

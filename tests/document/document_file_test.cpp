@@ -206,6 +206,49 @@ TEST_F(DocumentFileTest, AnUneditedDescriptionIsSavedAsItWasRead) {
               QByteArray(record_layout::DescriptionSize, '\0') + file.right(2));
 }
 
+// An edit is refused when the area cannot hold it whole; the text of the
+// loaded description is that description again, written back as read.
+TEST_F(DocumentFileTest, AnEditIsTakenOnlyWhenTheAreaHoldsItWhole) {
+    QByteArray file = OddFile();
+    // 739 bytes with 20 lone LFs: as CR LF they would take 759.
+    QByteArray description(739, 'x');
+    for (int i = 0; i < 20; ++i)
+        description[30 * i + 5] = '\n';
+    file.replace(record_layout::DescriptionOffset, record_layout::DescriptionSize,
+                 description + QByteArray(11, '\0'));
+    WriteFile(PathOf("lone.vrl"), file);
+    ASSERT_TRUE(document.LoadArena(PathOf("lone.vrl")));
+    const QString loaded = document.Description();
+    const QString shown = loaded;
+
+    EXPECT_FALSE(document.ChangeDescription(shown.left(shown.size() - 1))); // 758 bytes
+    EXPECT_FALSE(document.ChangeDescription(QString::fromUtf8("Привет € ü")));
+    EXPECT_FALSE(document.ChangeDescription(QString(1, QChar(0))));
+    EXPECT_EQ(document.Description(), loaded);
+    EXPECT_FALSE(document.DescriptionEdited());
+    EXPECT_FALSE(document.Status().Modified);
+
+    // Nine characters fewer fit exactly, and all of them are written.
+    const QString edited = shown.left(shown.size() - 9);
+    ASSERT_TRUE(document.ChangeDescription(edited));
+    EXPECT_TRUE(document.DescriptionEdited());
+    // Taken back, the memo's text is the loaded description, written as read.
+    ASSERT_TRUE(document.ChangeDescription(shown));
+    EXPECT_FALSE(document.DescriptionEdited());
+    EXPECT_EQ(document.Description(), loaded);
+    ASSERT_TRUE(document.SaveArena(PathOf("back.vrl")));
+    EXPECT_EQ(ReadFile(PathOf("back.vrl")), file);
+
+    ASSERT_TRUE(document.ChangeDescription(edited));
+    ASSERT_TRUE(document.SaveArena(PathOf("edited.vrl")));
+    const QByteArray written =
+        ReadFile(PathOf("edited.vrl")).mid(record_layout::DescriptionOffset, 750);
+    EXPECT_EQ(written.count('\n'), 20);
+    EXPECT_EQ(written.count("\r\n"), 20);
+    EXPECT_EQ(written.count('x'), 710);
+    EXPECT_FALSE(written.contains('\0'));
+}
+
 TEST_F(DocumentFileTest, SavesThatCannotOpenTheirFileChangeNothing) {
     WriteFile(PathOf("plain"), "not a folder");
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vrl"));

@@ -86,5 +86,29 @@ TEST_F(EditHistoryTest, AStepKeepsEachCellOnceHoweverOftenTheStrokeCrossedIt) {
     EXPECT_EQ(arena.Cell(7, 7), Lava);
 }
 
+// A stroke that has not ended yet can be undone, and Reset or Fill All in the
+// middle of one is a step of its own, between the stroke before and after it.
+TEST_F(EditHistoryTest, AnOpenStrokeCanBeUndoneAndResetWithinItIsAStepOfItsOwn) {
+    int told = 0;
+    history.OnChanged = [&] { ++told; };
+    history.BeginStroke();
+    arena.SetCell(1, 1, Ice);
+    EXPECT_TRUE(history.CanUndo());
+    EXPECT_EQ(told, 1);
+    history.RunApart([&] { arena.FillArena(Revive); });
+    arena.SetCell(2, 2, Ice);
+    history.EndStroke();
+    EXPECT_EQ(history.StepCount(), 3u);
+
+    history.Undo();
+    EXPECT_EQ(arena.Counts()[Revive], CellTotal);
+    history.Undo();
+    EXPECT_EQ(arena.Counts()[Lava], CellTotal - 1);
+    EXPECT_EQ(arena.Cell(1, 1), Ice);
+    history.Undo();
+    EXPECT_EQ(arena.Counts()[Lava], CellTotal);
+    EXPECT_FALSE(history.CanUndo());
+}
+
 } // namespace
 } // namespace vorlath::test

@@ -39,6 +39,31 @@ void StoreDescription(std::u16string_view text, DescriptionArea area) {
     std::fill(area.begin() + static_cast<std::ptrdiff_t>(length), area.end(), std::uint8_t{0});
 }
 
+bool IsStorableDescription(std::u16string_view text) {
+    // Surrogates lie outside the code page, so each half fails on its own.
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t unit) { return unit != 0 && InWindows1252(unit); });
+}
+
+std::size_t StoredDescriptionLength(std::u16string_view text) {
+    return text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n'));
+}
+
+std::u16string ShownDescription(std::u16string_view text) {
+    std::u16string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            shown += u'\n';
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
 std::u16string LoadDescription(ConstDescriptionArea area) {
     const auto end = std::find(area.begin(), area.end(), std::uint8_t{0});
     std::u16string text;

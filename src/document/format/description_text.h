@@ -16,6 +16,18 @@ namespace vorlath {
 // character the code page lacks is stored as '?'.
 void StoreDescription(std::u16string_view text, DescriptionArea area);
 
+// Whether the area can hold every character of text as it is: each one in the
+// code page, none of them the zero character, which would end the text. Half
+// of a surrogate pair never can.
+bool IsStorableDescription(std::u16string_view text);
+
+// The bytes text takes in the area, however many: one a character, two a "\n".
+std::size_t StoredDescriptionLength(std::u16string_view text);
+
+// The description as a text box shows it: CR LF and a lone CR left in a
+// loaded text break the line as "\n" does.
+std::u16string ShownDescription(std::u16string_view text);
+
 // The text up to the first zero byte, or all 750 bytes when there is none. CR
 // LF and a lone LF become "\n"; any other CR is kept, so that what a file holds
 // is stored back unchanged, but for a lone LF, which comes back as CR LF.

@@ -34,4 +34,8 @@ std::uint8_t ToWindows1252(char32_t character) {
     return Unmapped;
 }
 
+bool InWindows1252(char32_t character) {
+    return character == Unmapped || ToWindows1252(character) != Unmapped;
+}
+
 } // namespace vorlath

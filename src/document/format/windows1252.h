@@ -15,4 +15,8 @@ char32_t FromWindows1252(std::uint8_t byte);
 // The byte for a character, or '?' for one the code page lacks.
 std::uint8_t ToWindows1252(char32_t character);
 
+// Whether the code page holds the character, so that ToWindows1252 gives its
+// own byte for it.
+bool InWindows1252(char32_t character);
+
 } // namespace vorlath
