@@ -28,6 +28,9 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // The widgets are hidden once the history is gone, and the image ends an
+    // open stroke when hidden.
+    MainImage->OnStrokeEnd = nullptr;
     FormDestroy();
 }
 

@@ -219,6 +219,10 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // brush size step, a tool.
     void BrushSizeKey(int step);
     void ToolKey(EditTool tool);
+    // Back to the arena: when the memo has the keyboard, the window itself
+    // takes it, so that the one-key commands and Ctrl+Z/Ctrl+Y act on the
+    // arena again.
+    void TakeKeyboardFromMemo();
 
     Arena Arena_{*this};
     Document Document_{Arena_};

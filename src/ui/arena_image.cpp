@@ -95,22 +95,47 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         painter.fillRect(TopBottomAxisRect(), AxisColour);
 }
 
+void ArenaImage::EndStroke() {
+    if (!StrokeOpen_)
+        return;
+    StrokeOpen_ = false;
+    if (OnStrokeEnd)
+        OnStrokeEnd();
+}
+
+bool ArenaImage::event(QEvent* event) {
+    // The window hands both on to its children; the release may then never come.
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowBlocked)
+        EndStroke();
+    return QWidget::event(event);
+}
+
+void ArenaImage::hideEvent(QHideEvent* event) {
+    EndStroke();
+    QWidget::hideEvent(event);
+}
+
 void ArenaImage::mousePressEvent(QMouseEvent* event) {
-    if (event->buttons() == event->button() && OnStrokeBegin)
-        OnStrokeBegin();
+    if (event->buttons() == event->button()) {
+        StrokeOpen_ = true;
+        if (OnStrokeBegin)
+            OnStrokeBegin();
+    }
     if (OnMouseDown)
         OnMouseDown(event->button(), event->modifiers(), Pixel(event->position().x()),
                     Pixel(event->position().y()));
 }
 
 void ArenaImage::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton)
+        EndStroke();
     if (OnMouseMove)
         OnMouseMove(event->buttons(), Pixel(event->position().x()), Pixel(event->position().y()));
 }
 
 void ArenaImage::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::NoButton && OnStrokeEnd)
-        OnStrokeEnd();
+    if (event->buttons() == Qt::NoButton)
+        EndStroke();
 }
 
 } // namespace vorlath

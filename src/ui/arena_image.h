@@ -44,7 +44,10 @@ class ArenaImage : public QWidget {
         OnMouseDown;
     std::function<void(Qt::MouseButtons buttons, int x, int y)> OnMouseMove;
     // A stroke begins with a press while no other button is held (told before
-    // the press itself) and ends when the last held button is released.
+    // the press itself). It ends when the last held button is released, or
+    // when the image stops receiving the mouse: it is hidden, its window is
+    // deactivated or blocked by a modal window, or a move comes with no button
+    // held (the release went elsewhere).
     std::function<void()> OnStrokeBegin;
     std::function<void()> OnStrokeEnd;
 
@@ -52,6 +55,8 @@ class ArenaImage : public QWidget {
     int PaintCount() const { return PaintCount_; }
 
   protected:
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -61,6 +66,7 @@ class ArenaImage : public QWidget {
     // The axis lines in widget pixels.
     QRect LeftRightAxisRect() const;
     QRect TopBottomAxisRect() const;
+    void EndStroke();
 
     const ArenaGrid* Grid_ = nullptr;
     const CellPictures* Pictures_ = nullptr;
@@ -71,6 +77,7 @@ class ArenaImage : public QWidget {
     int PaintCount_ = 0;
     bool LeftRightAxis_ = false;
     bool TopBottomAxis_ = false;
+    bool StrokeOpen_ = false;
 };
 
 } // namespace vorlath

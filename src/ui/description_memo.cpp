@@ -1,19 +1,66 @@
 #include "ui/description_memo.h"
 
+#include "document/format/arena_record.h"
+#include "document/format/description_text.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QUrl>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace vorlath {
 
 namespace {
 
+static_assert(DescriptionMemo::MaxLength <= record_layout::DescriptionSize,
+              "what the user may enter must fit the file whole");
+
 bool IsLineBreak(QChar c) {
-    return c == u'\n' || c == QChar::ParagraphSeparator;
+    return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Text from outside with its line breaks as the memo keeps them, so that it is
+// counted as it will be held: CR LF, a lone CR and the Unicode separators
+// each become one "\n".
+QString WithLineFeeds(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : text)
+        if (c == u'\r' || IsLineBreak(c))
+            c = u'\n';
+    return text;
+}
+
+// What the text control inserts for a key, by its own rule: a line break for
+// Enter and Shift+Enter, else the key's text when printable, a format mark or
+// a surrogate pair. Ctrl and Ctrl+Shift alone insert nothing, while Ctrl+Alt
+// does (AltGr on Windows). Tab moves the focus and inserts nothing.
+QString KeyInsertion(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::InsertParagraphSeparator) ||
+        event->matches(QKeySequence::InsertLineSeparator))
+        return QStringLiteral("\n");
+    const QString text = event->text();
+    if (text.isEmpty())
+        return {};
+    const QChar first = text[0];
+    if (first.category() == QChar::Other_Format)
+        return text;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    if (first.isPrint() || first.category() == QChar::Other_PrivateUse || first.isSurrogate())
+        return text;
+    return {};
 }
 
 } // namespace
@@ -40,24 +87,36 @@ QString DescriptionMemo::Text() const {
     return text;
 }
 
-int DescriptionMemo::Room() const {
+bool DescriptionMemo::Admits(const QString& inserted) {
+    if (!IsStorableDescription(Utf16(inserted))) {
+        QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()),
+                           QString::fromLatin1(RefusedCharacterText), this);
+        return false;
+    }
     const QString selected = textCursor().selectedText();
-    return MaxLength - (CountedLength(toPlainText()) - CountedLength(selected));
+    return CountedLength(Text()) - CountedLength(selected) + CountedLength(inserted) <= MaxLength;
 }
 
-QString DescriptionMemo::Fit(const QString& text, int room) {
-    int used = 0;
-    qsizetype end = 0;
-    for (; end < text.size(); ++end) {
-        const int width = IsLineBreak(text[end]) ? 2 : 1;
-        if (used + width > room)
-            break;
-        used += width;
+void DescriptionMemo::PutBack(const QString& text) {
+    PutBack_ = text;
+    // An edit under way still works on the text; the queued call is for the
+    // edits that come by no handler of the memo's (the context menu).
+    QMetaObject::invokeMethod(
+        this, [this] { ApplyPutBack(); }, Qt::QueuedConnection);
+}
+
+void DescriptionMemo::ApplyPutBack() {
+    if (!PutBack_)
+        return;
+    const QString text = *std::exchange(PutBack_, std::nullopt);
+    const int position = textCursor().position();
+    {
+        const QSignalBlocker blocker(this);
+        setPlainText(text);
     }
-    // Never split a surrogate pair.
-    if (end > 0 && end < text.size() && text[end - 1].isHighSurrogate())
-        --end;
-    return text.left(end);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, document()->characterCount() - 1));
+    setTextCursor(cursor);
 }
 
 bool DescriptionMemo::IsUndoOrRedoKey(const QKeyEvent* event) {
@@ -84,28 +143,34 @@ void DescriptionMemo::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
-    const bool inserts = lineBreak || (!typed.isEmpty() && typed[0].isPrint());
-    if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-        CountedLength(typed) > Room()) {
+    const QString inserted = KeyInsertion(event);
+    if (!inserted.isEmpty() && !Admits(inserted)) {
         event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+    ApplyPutBack();
 }
 
 void DescriptionMemo::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    const int room = Room();
-    if (commit.isEmpty() || CountedLength(commit) <= room) {
+    if (commit.isEmpty()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent trimmed(event->preeditString(), event->attributes());
-    trimmed.setCommitString(Fit(commit, std::max(room, 0)), event->replacementStart(),
-                            event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&trimmed);
+    const QString typed = WithLineFeeds(commit);
+    // Refused whole: the composition ends without a commit.
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    if (Admits(typed)) {
+        if (typed == commit) {
+            QPlainTextEdit::inputMethodEvent(event);
+            ApplyPutBack();
+            return;
+        }
+        changed.setCommitString(typed, event->replacementStart(), event->replacementLength());
+    }
+    QPlainTextEdit::inputMethodEvent(&changed);
+    ApplyPutBack();
 }
 
 bool DescriptionMemo::canInsertFromMimeData(const QMimeData* source) const {
@@ -119,12 +184,17 @@ bool DescriptionMemo::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void DescriptionMemo::insertFromMimeData(const QMimeData* source) {
+    // A paste or a drop is taken whole or not at all.
     if (!source || !source->hasText())
         return;
-    const QString fitted = Fit(source->text(), std::max(Room(), 0));
-    if (!fitted.isEmpty())
-        textCursor().insertText(fitted);
+    const QString typed = WithLineFeeds(source->text());
+    if (typed.isEmpty() || !Admits(typed))
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(typed);
+    setTextCursor(cursor);
     ensureCursorVisible();
+    ApplyPutBack();
 }
 
 } // namespace vorlath

@@ -2,27 +2,38 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 namespace vorlath {
 
-// The description memo. The user can enter at most MaxLength characters by
-// typing, pasting, dropping or through an input method; a line break counts as
-// the two characters it takes in a file. Text set by the program (a loaded
-// description) is shown whole whatever its length, and undo only goes back
-// through states the memo has held, so it never makes the text longer than that.
-// While it has the focus, Ctrl+Z undoes and Ctrl+Y and Ctrl+Shift+Z redo its own
-// text; the window's commands on those keys wait.
+// The description memo. It takes from the user only text that an arena file
+// holds as it is shown: a key, a paste, a drop or input-method text that
+// brings a character outside Windows-1252 is refused whole, with a tooltip
+// that says why, and so is one that would make the text longer than
+// MaxLength characters, a line break counting as the two it takes in a file.
+// Text set by the program (a loaded description) is shown whole whatever its
+// length, and undo only goes back through states the memo has held, so it
+// never makes the text longer than that. While it has the focus, Ctrl+Z
+// undoes and Ctrl+Y and Ctrl+Shift+Z redo its own text; the window's commands
+// on those keys wait.
 class DescriptionMemo : public QPlainTextEdit {
   public:
     static constexpr int MaxLength = 50;
+    static constexpr const char* RefusedCharacterText =
+        "The description holds only Western European characters (Windows-1252).";
 
     explicit DescriptionMemo(QWidget* parent = nullptr);
 
-    // Length as counted against MaxLength.
+    // Length as counted against MaxLength: the bytes the text takes in a file.
     static int CountedLength(const QString& text);
 
     // The text as the memo holds it, with "\n" between lines. Unlike
     // toPlainText, it keeps no-break spaces (Alt+0160) as they are.
     QString Text() const;
+
+    // Gives the memo text back in place of an edit the document refused, as
+    // soon as the edit has ended.
+    void PutBack(const QString& text);
 
   protected:
     bool event(QEvent* event) override;
@@ -36,10 +47,13 @@ class DescriptionMemo : public QPlainTextEdit {
   private:
     // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z.
     static bool IsUndoOrRedoKey(const QKeyEvent* event);
-    // How many counted characters may replace the current selection.
-    int Room() const;
-    // The longest start of text that fits into room.
-    static QString Fit(const QString& text, int room);
+    // Whether inserted, in place of the selection, keeps the text one that a
+    // file holds as it is and within MaxLength. A character outside the code
+    // page is told in a tooltip.
+    bool Admits(const QString& inserted);
+    void ApplyPutBack();
+
+    std::optional<QString> PutBack_;
 };
 
 } // namespace vorlath

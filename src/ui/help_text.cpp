@@ -73,8 +73,13 @@ QStringList HelpLines() {
         "   - Keys: Ctrl+N New, Ctrl+O Load, Ctrl+S Save, Ctrl+Shift+S Save As, F1 this help.",
         "     1 to 7 pick the terrain types in the order of the list, [ and ] change the brush "
         "size,",
-        "     B picks the brush and G the flood fill. These keys type text while the "
-        "description has the focus.",
+        "     B picks the brush and G the flood fill. These keys, Ctrl+Z and Ctrl+Y type and "
+        "undo text",
+        "     while the description has the focus; a click on the arena, a swatch or a tool "
+        "gives them back.",
+        "   - The description takes Western European characters only (Windows-1252), and a "
+        "line break",
+        "     counts as two of its 50 characters.",
     };
 }
 

@@ -31,6 +31,7 @@ void SelectItem(QComboBox* list, int index) {
 
 void TMainForm::Menu_NewClick() {
     RunHandler([this] {
+        TakeKeyboardFromMemo();
         History_.ReplaceDocument([this] { Document_.New(); });
         ShowDocument();
     });
@@ -47,6 +48,7 @@ void TMainForm::LoadAction() {
 
 void TMainForm::LoadArena(const QString& path) {
     RunHandler([&] {
+        TakeKeyboardFromMemo();
         bool loaded = false;
         History_.ReplaceDocument([&] { loaded = Document_.LoadArena(path); });
         if (!loaded) {
@@ -138,8 +140,15 @@ void TMainForm::Memo_DescriptionChange() {
         // description stays as it was and is saved back byte for byte.
         if (text == MemoShownText_)
             return;
-        Document_.ChangeDescription(text);
-        MemoShownDescription_ = text;
+        // The memo refuses what a file cannot hold as shown. An edit that gets
+        // by all the same (any edit of a loaded text whose lone LFs, written
+        // as CR LF, would then need more than the file's 750 bytes) is undone
+        // rather than cut at save.
+        if (!Document_.ChangeDescription(text)) {
+            Memo_Description->PutBack(MemoShownText_);
+            return;
+        }
+        MemoShownDescription_ = Document_.Description();
         MemoShownText_ = text;
         History_.DescriptionChanged();
         ShowDocumentStatus();

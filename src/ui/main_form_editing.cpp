@@ -21,6 +21,7 @@ PointerSettings TMainForm::CurrentPointerSettings() const {
 void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
                                    Qt::KeyboardModifiers modifiers) {
     RunHandler([&] {
+        TakeKeyboardFromMemo();
         MouseButton pressed;
         if (button == Qt::LeftButton)
             pressed = MouseButton::Left;
@@ -56,19 +57,25 @@ void TMainForm::Track_BrushSizeChange() {
 }
 
 void TMainForm::Menu_ResetClick() {
-    RunHandler([this] { Arena_.FillArena(Lava); });
+    RunHandler([this] { History_.RunApart([this] { Arena_.FillArena(Lava); }); });
 }
 
 void TMainForm::Menu_FillClick() {
-    RunHandler([this] { Arena_.FillArena(SelectedType); });
+    RunHandler([this] { History_.RunApart([this] { Arena_.FillArena(SelectedType); }); });
 }
 
 void TMainForm::Radio_BrushClick() {
-    RunHandler([this] { Radio_Flood->setChecked(false); });
+    RunHandler([this] {
+        TakeKeyboardFromMemo();
+        Radio_Flood->setChecked(false);
+    });
 }
 
 void TMainForm::Radio_FloodClick() {
-    RunHandler([this] { Radio_Brush->setChecked(false); });
+    RunHandler([this] {
+        TakeKeyboardFromMemo();
+        Radio_Brush->setChecked(false);
+    });
 }
 
 } // namespace vorlath

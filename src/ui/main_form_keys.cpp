@@ -1,7 +1,9 @@
 // Keyboard shortcuts: the file commands and the help on their menu items, and
-// the painting keys that have no menu item. F2 is the global hot key and never
-// a shortcut here.
+// the painting keys that have no menu item; and where the keys go. F2 is the
+// global hot key and never a shortcut here.
 #include "ui/Vorlath_Code.h"
+
+#include "ui/description_memo.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -36,6 +38,14 @@ void TMainForm::CreateKeys() {
     key("Key_BrushLarger", QKeySequence(Qt::Key_BracketRight), [this] { BrushSizeKey(+1); });
     key("Key_Brush", QKeySequence(Qt::Key_B), [this] { ToolKey(EditTool::Brush); });
     key("Key_FloodFill", QKeySequence(Qt::Key_G), [this] { ToolKey(EditTool::FloodFill); });
+}
+
+void TMainForm::TakeKeyboardFromMemo() {
+    // Asked of the window rather than the application: while a dialog that
+    // has just closed still holds the activation, the memo is only the
+    // window's focus widget, and would take the keys again.
+    if (focusWidget() == Memo_Description)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::BrushSizeKey(int step) {

@@ -27,7 +27,10 @@ void TMainForm::SelectCellType(CellType type) {
 }
 
 void TMainForm::SwatchClick(CellType type) {
-    RunHandler([this, type] { SelectCellType(type); });
+    RunHandler([this, type] {
+        TakeKeyboardFromMemo();
+        SelectCellType(type);
+    });
 }
 
 } // namespace vorlath

@@ -91,7 +91,9 @@ class HelpWindowTest : public QObject {
         for (const char* named :
              {"Mirror left-right", "Mirror top-bottom", "Middle click", "Alt + left click",
               "Shift + click", "Export image", "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "F1",
-              "1 to 7", "[ and ]", "B picks the brush", "G the flood fill"})
+              "1 to 7", "[ and ]", "B picks the brush", "G the flood fill",
+              "a click on the arena, a swatch or a tool gives them back",
+              "Western European characters only (Windows-1252)"})
             QVERIFY2(section.contains(QLatin1String(named)), named);
     }
 
