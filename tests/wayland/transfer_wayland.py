@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""End-to-end test of the transfer in a headless Wayland session.
+
+Most Linux desktops start a Wayland session, where the game runs under Wine in
+XWayland and so does the editor. Here sway runs headless with XWayland; the
+editor and the receivers of transfer_e2e.py (a native X window, and the Windows
+receiver under Wine) run under XWayland, and the keys come through the
+compositor from a virtual keyboard, as a player's keyboard sends them: F2, and
+the keymap of the layout of each row.
+
+XWayland's XTEST device has a keymap of its own (us). The editor's first
+keystroke switches the X clients to it, with a MappingNotify, and the next key
+of the virtual keyboard (F2) switches them back to the layout. Under de, a
+typer that kept the layout's keycodes after its first keystroke would type "q"
+for "@"; every row types the whole arena, "@" and the other characters that
+move between layouts included.
+"""
+
+import argparse
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+import transfer_e2e as e2e  # noqa: E402
+from sway_session import SessionError, SwaySession  # noqa: E402
+from transfer_e2e import ABORT, END, START, TICK, check  # noqa: E402
+
+# The layouts of the exactness table; each row types one whole transfer into
+# every receiver.
+LAYOUTS = ["us", "de", "fr"]
+IDEAL_MS = 60 * TICK * 1000
+
+
+class Keyboard:
+    """The virtual keyboard client; each command returns once sway has it."""
+
+    def __init__(self, program, environment):
+        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        env=environment, text=True)
+        self.command("layout us")
+
+    def command(self, line, timeout=30):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
+        answer = self.process.stdout.readline().strip() if ready else "no answer"
+        if answer != "ok":
+            raise RuntimeError("the virtual keyboard, told %r: %s" % (line, answer))
+
+    def layout(self, name):
+        self.command("layout " + name)
+
+    def key(self, name):
+        self.command("key " + name)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def focus(session, receiver, window_class):
+    """Gives the receiver the focus through sway, as a click on it would, and
+    waits until XWayland has it on the receiver's X window."""
+    window = e2e.wait_for_window("^%s$" % receiver.title)
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        # sway may not manage a window yet that X already shows.
+        moved = subprocess.run(["swaymsg", "--socket", session.ipc_socket,
+                                '[class="^%s$"] focus' % window_class],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+        if moved and e2e.xdotool_output("getwindowfocus").strip() == window:
+            receiver.clear()
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def start_editor(editor, arena, workdir):
+    """The editor with the arena opened from its command line, once its window
+    shows the arena; None when that failed."""
+    process = subprocess.Popen([editor, arena], cwd=workdir)
+    title = "Vorlath \u2013 " + os.path.basename(arena)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline and process.poll() is None:
+        if any(e2e.window_name(window) == title
+               for window in e2e.mapped_windows("^Vorlath", process.pid)):
+            return process
+        time.sleep(0.1)
+    print("  no editor window titled %r" % title)
+    stop(process)
+    return None
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def run_cases(arguments, session, keyboard, workdir):
+    arena = os.path.join(workdir, "arena.vrl")
+    lines = e2e.write_arena(arena, seed=4, terrain=3, pillar=2)
+    full = e2e.typed(lines)
+    # Characters that move between us, de and fr, "@" among them.
+    assert len(lines) == 20 and set("@#^`\\]\"()-_;:").issubset(full)
+
+    native = e2e.NativeReceiver(arguments.receiver, workdir)
+    receivers = [(native, "e2e_receiver")]
+    wine = None
+    editor = None
+    try:
+        if arguments.wine:
+            wine = e2e.WineReceiver(arguments.wine, arguments.wine_receiver, workdir)
+            check(wine.window is not None, "the Windows receiver runs under Wine in XWayland")
+            if wine.window is None:
+                return
+            receivers.append((wine, "wine_receiver.exe"))
+
+        editor = start_editor(arguments.editor, arena, workdir)
+        check(editor is not None, "the editor starts in XWayland with the arena")
+        if editor is None:
+            return
+
+        # The exactness table: F2 from the compositor's keyboard, the lines into
+        # each receiver, exact.
+        exact = {}
+        paces = {}
+        for layout in LAYOUTS:
+            keyboard.layout(layout)
+            for receiver, window_class in receivers:
+                if not focus(session, receiver, window_class):
+                    check(False, "%s, %s: sway gives the receiver the focus"
+                          % (layout, receiver.name))
+                    continue
+                started = time.monotonic()
+                keyboard.key("F2")
+                # Wine reads a line in about a tick, but falls behind on a busy machine.
+                got, arrived = receiver.wait_for("\n" + END + "\n", 20 * TICK * 3 + 60)
+                exact[layout, receiver.name] = got == full
+                check(got == full, "%s, %s: a transfer types the 20 lines, each between its two "
+                      "Enters" % (layout, receiver.name))
+                if got != full:
+                    print(e2e.first_difference(got, full))
+                if arrived is not None:
+                    paces.setdefault(receiver.name, []).append(1000 * (arrived - started))
+
+        print("\nExactness in the Wayland session (layout x receiver):")
+        print("  %-6s" % "" + "".join("%-10s" % receiver.name for receiver, _ in receivers))
+        for layout in LAYOUTS:
+            print("  %-6s" % layout + "".join(
+                "%-10s" % {True: "exact", False: "WRONG", None: "-"}[
+                    exact.get((layout, receiver.name))] for receiver, _ in receivers))
+        for name, values in paces.items():
+            print("Pace into the %s receiver, F2 (sent) to the last Enter seen in the file: median "
+                  "%.0f ms, %.0f to %.0f ms (60 x 133 ms = %.0f ms)"
+                  % (name, statistics.median(values), min(values), max(values), IDEAL_MS))
+        print(flush=True)
+
+        # F2 again once the start banner is in: the abort, under de, where the
+        # abort's F2 switches the X clients back from XTEST's keymap to the
+        # layout between two keystrokes of the editor's.
+        forms = e2e.aborted_forms(full, ABORT + "\n")
+        keyboard.layout("de")
+        for receiver, window_class in receivers:
+            if not focus(session, receiver, window_class):
+                check(False, "de, %s: sway gives the receiver the focus" % receiver.name)
+                continue
+            keyboard.key("F2")
+            receiver.wait_until(lambda text: text.endswith(START), 10)
+            keyboard.key("F2")
+            got, _ = receiver.wait_for("\n" + ABORT + "\n", 30)
+            check(got in forms, "de, %s: F2 again after the start banner leaves the lines so far "
+                  "and the abort banner on its own line (%s)"
+                  % (receiver.name, forms.get(got, "at an unknown step")))
+            if got not in forms:
+                print("  received %r" % got[-300:])
+
+        # The game window closed mid-transfer (nothing typed after it) goes here,
+        # once the editor stops typing when the window it types into goes.
+    finally:
+        if editor is not None:
+            stop(editor)
+        native.close()
+        if wine:
+            wine.close()
+
+
+def run(arguments):
+    started = time.monotonic()
+    workdir = tempfile.mkdtemp(prefix="vorlath-e2e-wayland-")
+    try:
+        with SwaySession() as session:
+            print("Wayland session (sway, XWayland on %s) ready %.1f s after sway started"
+                  % (session.display, session.ready_after), flush=True)
+            # The editor, the receivers and Wine are X clients of XWayland.
+            os.environ["DISPLAY"] = session.display
+            os.environ["QT_QPA_PLATFORM"] = "xcb"
+            os.environ.pop("WAYLAND_DISPLAY", None)
+            keyboard = Keyboard(arguments.keyboard, session.client_environment())
+            try:
+                run_cases(arguments, session, keyboard, workdir)
+            finally:
+                keyboard.close()
+    except SessionError as error:
+        check(False, "the Wayland session starts: %s" % error)
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+    print("The Wayland session's tests took %.0f s" % (time.monotonic() - started))
+
+    if e2e.failures:
+        print("%d check(s) failed" % len(e2e.failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--keyboard", required=True, help="the virtual keyboard client")
+    parser.add_argument("--receiver", required=True)
+    parser.add_argument("--editor", required=True)
+    parser.add_argument("--wine", help="Wine's program; without it, no Windows receiver")
+    parser.add_argument("--wine-receiver", help="the Windows receiver program")
+    sys.exit(run(parser.parse_args()))
