@@ -28,6 +28,9 @@ xwayland force
 focus_follows_mouse no
 # Every window keeps the size it asks for.
 for_window [class=".*"] floating enable
+# A new window does not take the focus: the tests start one (Wine's) while a
+# transfer types into another.
+no_focus [class=".*"]
 """
 
 

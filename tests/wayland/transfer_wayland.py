@@ -24,6 +24,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -57,8 +58,9 @@ class Keyboard:
     def layout(self, name):
         self.command("layout " + name)
 
-    def key(self, name):
-        self.command("key " + name)
+    def key(self, *names):
+        """Presses and releases each key in turn; they reach sway together."""
+        self.command("key " + " ".join(names))
 
     def close(self):
         if self.process.poll() is None:
@@ -113,83 +115,115 @@ def stop(process):
             process.wait()
 
 
+def start_wine(arguments, workdir, result):
+    """Makes the Wine prefix and starts the Windows receiver, in a thread of
+    its own: Wine takes longer to start than the native rows take to run."""
+    try:
+        result.append(e2e.WineReceiver(arguments.wine, arguments.wine_receiver, workdir))
+    except Exception as error:  # reported by the main thread
+        result.append(error)
+
+
+def transfer_table(session, keyboard, receiver, window_class, full, exact, paces):
+    """One whole transfer into the receiver under each layout."""
+    for layout in LAYOUTS:
+        keyboard.layout(layout)
+        if not focus(session, receiver, window_class):
+            check(False, "%s, %s: sway gives the receiver the focus" % (layout, receiver.name))
+            continue
+        started = time.monotonic()
+        keyboard.key("F2")
+        # Wine reads a line in about a tick, but falls behind on a busy machine.
+        got, arrived = receiver.wait_for("\n" + END + "\n", 20 * TICK * 3 + 60)
+        exact[layout, receiver.name] = got == full
+        check(got == full, "%s, %s: a transfer types the 20 lines, each between its two Enters"
+              % (layout, receiver.name))
+        if got != full:
+            print(e2e.first_difference(got, full))
+        if arrived is not None:
+            paces.setdefault(receiver.name, []).append(1000 * (arrived - started))
+
+
+def print_table(receivers, exact, paces):
+    print("\nExactness in the Wayland session (layout x receiver):")
+    print("  %-6s" % "" + "".join("%-10s" % receiver.name for receiver, _ in receivers))
+    for layout in LAYOUTS:
+        print("  %-6s" % layout + "".join(
+            "%-10s" % {True: "exact", False: "WRONG", None: "-"}[
+                exact.get((layout, receiver.name))] for receiver, _ in receivers))
+    for name, values in paces.items():
+        print("Pace into the %s receiver, F2 (sent) to the last Enter seen in the file: median "
+              "%.0f ms, %.0f to %.0f ms (60 x 133 ms = %.0f ms)"
+              % (name, statistics.median(values), min(values), max(values), IDEAL_MS))
+    print(flush=True)
+
+
+def abort(session, keyboard, receiver, window_class, forms, after_banner):
+    """F2 again, under de: the abort's F2 switches the X clients from XTEST's
+    keymap back to the layout's right before the editor types the banner."""
+    keyboard.layout("de")
+    if not focus(session, receiver, window_class):
+        check(False, "de, %s: sway gives the receiver the focus" % receiver.name)
+        return
+    if after_banner:
+        keyboard.key("F2")
+        receiver.wait_until(lambda text: text.endswith(START), 10)
+        keyboard.key("F2")
+        when = "after the start banner"
+    else:
+        keyboard.key("F2", "F2")
+        when = "twice at once"
+    got, _ = receiver.wait_for("\n" + ABORT + "\n", 30)
+    check(got in forms, "de, %s: F2 %s leaves the lines so far and the abort banner on its own "
+          "line (%s)" % (receiver.name, when, forms.get(got, "at an unknown step")))
+    if got not in forms:
+        print("  received %r" % got[-300:])
+
+
 def run_cases(arguments, session, keyboard, workdir):
     arena = os.path.join(workdir, "arena.vrl")
     lines = e2e.write_arena(arena, seed=4, terrain=3, pillar=2)
     full = e2e.typed(lines)
     # Characters that move between us, de and fr, "@" among them.
-    assert len(lines) == 20 and set("@#^`\\]\"()-_;:").issubset(full)
+    assert len(lines) == 20 and set("@#^`\\]\"()-_:0AMW").issubset(full)
+    forms = e2e.aborted_forms(full, ABORT + "\n")
 
     native = e2e.NativeReceiver(arguments.receiver, workdir)
-    receivers = [(native, "e2e_receiver")]
-    wine = None
+    wine_start = []
+    wine_thread = None
+    if arguments.wine:
+        wine_thread = threading.Thread(target=start_wine, args=(arguments, workdir, wine_start))
+        wine_thread.start()
     editor = None
     try:
-        if arguments.wine:
-            wine = e2e.WineReceiver(arguments.wine, arguments.wine_receiver, workdir)
-            check(wine.window is not None, "the Windows receiver runs under Wine in XWayland")
-            if wine.window is None:
-                return
-            receivers.append((wine, "wine_receiver.exe"))
-
         editor = start_editor(arguments.editor, arena, workdir)
         check(editor is not None, "the editor starts in XWayland with the arena")
         if editor is None:
             return
 
-        # The exactness table: F2 from the compositor's keyboard, the lines into
-        # each receiver, exact.
+        receivers = [(native, "e2e_receiver")]
         exact = {}
         paces = {}
-        for layout in LAYOUTS:
-            keyboard.layout(layout)
-            for receiver, window_class in receivers:
-                if not focus(session, receiver, window_class):
-                    check(False, "%s, %s: sway gives the receiver the focus"
-                          % (layout, receiver.name))
-                    continue
-                started = time.monotonic()
-                keyboard.key("F2")
-                # Wine reads a line in about a tick, but falls behind on a busy machine.
-                got, arrived = receiver.wait_for("\n" + END + "\n", 20 * TICK * 3 + 60)
-                exact[layout, receiver.name] = got == full
-                check(got == full, "%s, %s: a transfer types the 20 lines, each between its two "
-                      "Enters" % (layout, receiver.name))
-                if got != full:
-                    print(e2e.first_difference(got, full))
-                if arrived is not None:
-                    paces.setdefault(receiver.name, []).append(1000 * (arrived - started))
+        transfer_table(session, keyboard, native, "e2e_receiver", full, exact, paces)
+        # After the start banner: the abort's keys follow a line already typed.
+        abort(session, keyboard, native, "e2e_receiver", forms, after_banner=True)
 
-        print("\nExactness in the Wayland session (layout x receiver):")
-        print("  %-6s" % "" + "".join("%-10s" % receiver.name for receiver, _ in receivers))
-        for layout in LAYOUTS:
-            print("  %-6s" % layout + "".join(
-                "%-10s" % {True: "exact", False: "WRONG", None: "-"}[
-                    exact.get((layout, receiver.name))] for receiver, _ in receivers))
-        for name, values in paces.items():
-            print("Pace into the %s receiver, F2 (sent) to the last Enter seen in the file: median "
-                  "%.0f ms, %.0f to %.0f ms (60 x 133 ms = %.0f ms)"
-                  % (name, statistics.median(values), min(values), max(values), IDEAL_MS))
-        print(flush=True)
-
-        # F2 again once the start banner is in: the abort, under de, where the
-        # abort's F2 switches the X clients back from XTEST's keymap to the
-        # layout between two keystrokes of the editor's.
-        forms = e2e.aborted_forms(full, ABORT + "\n")
-        keyboard.layout("de")
-        for receiver, window_class in receivers:
-            if not focus(session, receiver, window_class):
-                check(False, "de, %s: sway gives the receiver the focus" % receiver.name)
-                continue
-            keyboard.key("F2")
-            receiver.wait_until(lambda text: text.endswith(START), 10)
-            keyboard.key("F2")
-            got, _ = receiver.wait_for("\n" + ABORT + "\n", 30)
-            check(got in forms, "de, %s: F2 again after the start banner leaves the lines so far "
-                  "and the abort banner on its own line (%s)"
-                  % (receiver.name, forms.get(got, "at an unknown step")))
-            if got not in forms:
-                print("  received %r" % got[-300:])
+        if wine_thread is not None:
+            wine_thread.join()
+            wine = wine_start[0]
+            ready = isinstance(wine, e2e.WineReceiver) and wine.window is not None
+            check(ready, "the Windows receiver runs under Wine in XWayland")
+            if not ready:
+                print("  %s" % (wine if not isinstance(wine, e2e.WineReceiver) else "no window"))
+                return
+            receivers.append((wine, "wine_receiver.exe"))
+            transfer_table(session, keyboard, wine, "wine_receiver.exe", full, exact, paces)
+            # Twice at once: Wine may read the lines seconds behind the editor on
+            # a busy machine, so that the start banner can show after the last line
+            # was typed; and a focus change (the F2 grab) while Wine is still
+            # behind on capitals may cost it their Shift.
+            abort(session, keyboard, wine, "wine_receiver.exe", forms, after_banner=False)
+        print_table(receivers, exact, paces)
 
         # The game window closed mid-transfer (nothing typed after it) goes here,
         # once the editor stops typing when the window it types into goes.
@@ -197,8 +231,10 @@ def run_cases(arguments, session, keyboard, workdir):
         if editor is not None:
             stop(editor)
         native.close()
-        if wine:
-            wine.close()
+        if wine_thread is not None:
+            wine_thread.join()
+            if isinstance(wine_start[0], e2e.WineReceiver):
+                wine_start[0].close()
 
 
 def run(arguments):

@@ -2,8 +2,8 @@
  * compositor's seat, driven by commands on standard input, one a line:
  *
  *   layout NAME [VARIANT]  sends the whole keymap of that layout (evdev, pc105)
- *   key NAME               presses and releases the key of that keysym (F2, Return …)
- *   press NAME, release NAME
+ *   key NAME…              presses and releases the key of each keysym (F2, Return …)
+ *                          in turn, all sent at once
  *
  * It answers every command with "ok" once the compositor has taken it, or with
  * "error: …" and ends. It stays connected until standard input ends, as a
@@ -107,35 +107,33 @@ static xkb_keycode_t KeyOf(struct xkb_keymap* keymap, const char* name) {
     return XKB_KEYCODE_INVALID;
 }
 
-static int SendKey(struct Keyboard* keyboard, const char* name, int press, int release) {
+static int SendKey(struct Keyboard* keyboard, const char* name) {
     if (!keyboard->keymap)
         return 0;
     const xkb_keycode_t key = KeyOf(keyboard->keymap, name);
     if (key == XKB_KEYCODE_INVALID || key < EvdevOffset)
         return 0;
-    if (press)
-        zwp_virtual_keyboard_v1_key(keyboard->device, NowMs(), key - EvdevOffset, KeyPressed);
-    if (release)
-        zwp_virtual_keyboard_v1_key(keyboard->device, NowMs(), key - EvdevOffset, KeyReleased);
+    zwp_virtual_keyboard_v1_key(keyboard->device, NowMs(), key - EvdevOffset, KeyPressed);
+    zwp_virtual_keyboard_v1_key(keyboard->device, NowMs(), key - EvdevOffset, KeyReleased);
     return 1;
 }
 
+static const char* const Separators = " \t\n";
+
 static int Perform(struct Keyboard* keyboard, char* line) {
-    const char* command = strtok(line, " \t\n");
-    const char* first = strtok(NULL, " \t\n");
-    const char* second = strtok(NULL, " \t\n");
+    const char* command = strtok(line, Separators);
+    const char* first = strtok(NULL, Separators);
     if (!command || !first)
         return 0;
+    if (strcmp(command, "key") == 0) {
+        for (const char* name = first; name; name = strtok(NULL, Separators))
+            if (!SendKey(keyboard, name))
+                return 0;
+        return 1;
+    }
+    const char* second = strtok(NULL, Separators);
     if (strcmp(command, "layout") == 0)
         return SendLayout(keyboard, first, second);
-    if (second)
-        return 0;
-    if (strcmp(command, "key") == 0)
-        return SendKey(keyboard, first, 1, 1);
-    if (strcmp(command, "press") == 0)
-        return SendKey(keyboard, first, 1, 0);
-    if (strcmp(command, "release") == 0)
-        return SendKey(keyboard, first, 0, 1);
     return 0;
 }
 
