@@ -11,15 +11,17 @@ the keymap of the layout of each row.
 XWayland's XTEST device has a keymap of its own (us). The editor's first
 keystroke switches the X clients to it, with a MappingNotify, and the next key
 of the virtual keyboard (F2) switches them back to the layout. Under de, a
-typer that kept the layout's keycodes after its first keystroke would type "q"
-for "@"; every row types the whole arena, "@" and the other characters that
-move between layouts included.
+typer that looked its keys up in the layout's keymap would type "q" for "@",
+or, right after the abort's F2, "/" for the abort banner's "-": every row types
+the whole arena, "@" and the other characters that move between layouts
+included, and the aborts come under de.
 """
 
 import argparse
 import os
 import select
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -266,6 +268,8 @@ def run(arguments):
 
 
 if __name__ == "__main__":
+    # Stopped from outside, the session and the programs still go.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     parser = argparse.ArgumentParser()
     parser.add_argument("--keyboard", required=True, help="the virtual keyboard client")
     parser.add_argument("--receiver", required=True)
