@@ -1,6 +1,7 @@
 #include "gamelink/platform/x11/x11_keyboard.h"
 
 #include "gamelink/platform/x11/keyboard_mapping_events.h"
+#include "gamelink/platform/x11/xtest_keyboard_device.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -89,6 +90,8 @@ X11Keyboard::X11Keyboard(xcb_connection_t* connection, bool watchesEvents)
             XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &XkbFirstEvent_, nullptr))
         return;
     DeviceId_ = xkb_x11_get_core_keyboard_device_id(Connection_);
+    if (DeviceId_ >= 0)
+        KeymapDeviceId_ = XTestKeyboardDevice(Connection_, DeviceId_);
     Context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     CanInject_ = DeviceId_ >= 0 && Context_;
 }
@@ -110,14 +113,15 @@ void X11Keyboard::HandleEvent(const void* rawEvent) {
 }
 
 // Reading the keymap takes several round trips, so it is kept for as long as
-// the mapping stays as it was.
+// the mapping stays as it was. A mapping change of the XTEST device comes with
+// one of the master, which holds the same keymap after every XTEST key.
 xkb_keymap* X11Keyboard::Keymap() {
     if (Keymap_ && !(KeymapStale_ || !WatchesEvents_))
         return Keymap_;
     if (Keymap_)
         xkb_keymap_unref(Keymap_);
     KeymapStale_ = false;
-    Keymap_ = xkb_x11_keymap_new_from_device(Context_, Connection_, DeviceId_,
+    Keymap_ = xkb_x11_keymap_new_from_device(Context_, Connection_, KeymapDeviceId_,
                                              XKB_KEYMAP_COMPILE_NO_FLAGS);
     return Keymap_;
 }

@@ -19,7 +19,9 @@ namespace vorlath::platform {
 // - Shift as the only modifier: Wine applies the third level (AltGr) of the
 //   last key event it saw rather than of the key it translates, so a
 //   third-level character followed by other keys loses its AltGr;
-// - Caps Lock counted in, as the receiver counts it.
+// - Caps Lock counted in, as the receiver counts it;
+// - keys looked up in the keymap of the device that the server reads XTEST's
+//   keys with (XTestKeyboardDevice), not in the master's of the moment.
 // A character the layout gives only on a third level or a dead key is put on
 // a spare key, which stays borrowed from one line to the next until
 // RestoreSpareKeys: receivers read the mapping when they get to the change,
@@ -71,7 +73,8 @@ class X11Keyboard : public KeystrokeInjector {
 
     xcb_connection_t* Connection_;
     bool CanInject_ = false;
-    std::int32_t DeviceId_ = -1;
+    std::int32_t DeviceId_ = -1;       // the master keyboard: its state, as receivers see it
+    std::int32_t KeymapDeviceId_ = -1; // the device whose keymap the typed keys go through
     bool WatchesEvents_;
     std::uint8_t XkbFirstEvent_ = 0;
     xkb_context* Context_ = nullptr;
