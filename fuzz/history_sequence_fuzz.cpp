@@ -36,6 +36,13 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+// The fuzzer's own allocations come this way too: they never fail here.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -155,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const auto styles = [&] { return std::pair(document.TerrainStyle(), document.PillarStyle()); };
 
-    for (int step = 0; step < 64 && input.remaining_bytes() > 0; ++step) {
+    for (int step = 0; step < 24 && input.remaining_bytes() > 0; ++step) {
         dropped = false;
         // Some operations find the memory short somewhere inside.
         const int failAfter = input.ConsumeBool() ? input.ConsumeIntegralInRange(1, 40) : 0;

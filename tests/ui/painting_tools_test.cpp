@@ -415,7 +415,7 @@ class PaintingToolsTest : public QObject {
             QVERIFY2(question.endsWith(folder->filePath(written)), qPrintable(question));
         const bool exported = !asked || replace;
         QImage picture(folder->filePath(written), "PNG");
-        QCOMPARE(picture.size(), exported ? QSize(650, 650) : QSize());
+        QCOMPARE(picture.size(), exported ? QSize(650, 650) : QSize(0, 0));
         if (existing != written || !exported)
             QCOMPARE(ReadFile(folder->filePath(existing)), old);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), existing == written ? 1 : 2);
