@@ -1,8 +1,9 @@
 #include "document/arena_file.h"
 
+#include "document/safe_file_write.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -81,19 +82,7 @@ std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path)
 #endif
 
 bool WriteArenaFile(const QString& path, std::span<const std::uint8_t> bytes) {
-    QSaveFile file(path);
-    // Never fall back to writing over the target in place.
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that a short write shows in the count written: a buffered
-    // QSaveFile commits a file cut short by a failed flush as a success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, bytes);
 }
 
 bool HasArenaExtension(const QString& name) {

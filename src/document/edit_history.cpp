@@ -1,5 +1,7 @@
 #include "document/edit_history.h"
 
+#include "document/file_identity.h"
+
 #include <new>
 #include <utility>
 
@@ -132,13 +134,22 @@ void EditHistory::ChangeStyles(const std::function<void()>& command) {
 void EditHistory::Saved() {
     FlushPending();
     SavedAt_ = Position_;
-    // That file no longer holds what another stretch of the history saved or loaded.
+    // That file no longer holds what another stretch of the history saved or
+    // loaded, by whatever name that stretch knows it.
     const QString& path = Document_.Status().Path;
     for (Step& step : Steps_) {
         if (!step.OtherDocument)
             continue;
         const DocumentStatus& other = step.OtherDocument->State.Status;
-        if (other.HasPath && other.Path == path)
+        if (!other.HasPath)
+            continue;
+        // A step whose file cannot be told apart gives up its claim.
+        bool same = true;
+        try {
+            same = SameFile(other.Path, path);
+        } catch (const std::bad_alloc&) {
+        }
+        if (same)
             step.OtherDocument->SavedAt.reset();
     }
 }

@@ -27,6 +27,8 @@ void ShowException(const QString& message) {
     try {
         QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), message,
                         QMessageBox::Ok, QApplication::activeWindow());
+        // A message may quote a name or a path, which is never markup.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     } catch (...) {
     }

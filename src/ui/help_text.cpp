@@ -70,6 +70,8 @@ QStringList HelpLines() {
         "clicked.",
         "   - Export image (menu File) saves a PNG picture of the arena to share with other "
         "players.",
+        "     The name always ends in .png (victim.vrl becomes victim.vrl.png), and the editor "
+        "asks before it replaces a file.",
         "   - Keys: Ctrl+N New, Ctrl+O Load, Ctrl+S Save, Ctrl+Shift+S Save As, F1 this help.",
         "     1 to 7 pick the terrain types in the order of the list, [ and ] change the brush "
         "size,",

@@ -8,12 +8,11 @@
 #include "ui/editor_texts.h"
 #include "ui/file_dialogs.h"
 #include "ui/file_drop.h"
-#include "ui/program_settings.h"
+#include "ui/message_boxes.h"
 #include "ui/window_title.h"
 
 #include <QComboBox>
 #include <QDropEvent>
-#include <QMessageBox>
 #include <QSignalBlocker>
 
 namespace vorlath {
@@ -185,9 +184,7 @@ void TMainForm::ShowDocumentStatus() {
 }
 
 void TMainForm::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), text,
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowPlainMessage(this, text);
 }
 
 } // namespace vorlath

@@ -3,14 +3,22 @@
 #include "ui/Vorlath_Code.h"
 
 #include "arena/view/image_file.h"
+#include "document/safe_file_write.h"
 #include "ui/arena_image.h"
 #include "ui/editor_texts.h"
 #include "ui/file_dialogs.h"
+#include "ui/message_boxes.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace vorlath {
+
+namespace {
+// Asked before Export image replaces a file; the path follows.
+constexpr QLatin1String ReplaceQuestionText("This file exists already. Replace it?\n");
+} // namespace
 
 void TMainForm::CreatePaintingCommands() {
     const auto item = [](QMenu* menu, const char* name, const QString& caption) {
@@ -44,15 +52,23 @@ void TMainForm::Menu_ExportImageClick() {
     RunHandler([this] {
         const auto chosen = RunFileDialog(this, "SaveDialog_Image", ImageExportDialogSettings(),
                                           FileDialogKind::Save);
-        if (chosen)
-            ExportImage(WithPngExtension(*chosen));
+        if (!chosen)
+            return;
+        // The dialog asks about the name as typed; the file written may be
+        // another, so the question comes after the name rule.
+        const QString path = WithPngExtension(*chosen);
+        if (QFileInfo::exists(path) && !AskPlainQuestion(this, ReplaceQuestionText + path))
+            return;
+        ExportImage(path);
     });
 }
 
 void TMainForm::ExportImage(const QString& path) {
     // The bitmap holds the cells only; the mirror axes are drawn on screen.
     RunHandler([&] {
-        if (!WritePngFile(MainImage->Bitmap(), path))
+        // Encoded whole first, so that the file gets one checked write.
+        const QByteArray png = EncodePng(MainImage->Bitmap());
+        if (png.isEmpty() || !WriteWholeFile(path, png))
             ShowMessage(WriteFailedText + path);
     });
 }

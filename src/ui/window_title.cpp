@@ -12,7 +12,9 @@ QString WindowTitle(const DocumentStatus& status) {
         return title;
     // An en dash between the program and the file.
     title += QStringLiteral(u" \u2013 ");
-    title += QFileInfo(status.Path).fileName();
+    // "[*]" in a title is the window's own modified mark; "[*][*]" shows one.
+    title +=
+        QFileInfo(status.Path).fileName().replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     if (status.Modified)
         title += QStringLiteral(" *");
     return title;

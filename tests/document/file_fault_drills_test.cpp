@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -101,6 +102,35 @@ TEST_F(FileFaultDrills, SaveOntoAFullDiskKeepsTheOldFile) {
 
     EXPECT_TRUE(document.SaveArena(path)) << "with room again the same save works";
     EXPECT_FALSE(document.Status().Modified);
+}
+
+TEST_F(FileFaultDrills, SaveRefusesAFolderOrAFifoInTheFilesPlace) {
+    const struct {
+        const char* name;
+        bool (*make)(const QString& path);
+        bool (*stillThere)(const QString& path);
+    } cases[] = {
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); },
+         [](const QString& path) { return QFileInfo(path).isDir(); }},
+        {"a FIFO",
+         [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         [](const QString& path) {
+             struct stat info {};
+             return stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString path = PathOf(QString("%1.vrl").arg(c.name));
+        ASSERT_TRUE(c.make(path)) << c.name;
+        arena.SetCell(4, 4, Ice);
+        const State before = Take();
+
+        EXPECT_FALSE(document.SaveArena(path)) << c.name;
+        EXPECT_TRUE(c.stillThere(path)) << c.name << " was replaced";
+        EXPECT_TRUE(Take() == before) << c.name;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1)
+        << "no temporary file may be left behind";
 }
 
 TEST_F(FileFaultDrills, FilesOfAWholeRecordOrMoreLoadAndShorterOnesAreRefused) {

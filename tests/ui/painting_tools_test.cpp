@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -298,7 +299,13 @@ class PaintingToolsTest : public QObject {
         QTest::newRow("capitals") << "/a/arena.PNG"
                                   << "/a/arena.PNG";
         QTest::newRow("other extension") << "/a/arena.jpg"
-                                         << "/a/arena.jpg";
+                                         << "/a/arena.jpg.png";
+        QTest::newRow("an arena file") << "/a/victim.vrl"
+                                       << "/a/victim.vrl.png";
+        QTest::newRow("png inside the name") << "/a/arena.png.vrl"
+                                             << "/a/arena.png.vrl.png";
+        QTest::newRow("mixed case") << "/a/arena.pNg"
+                                    << "/a/arena.pNg";
         QTest::newRow("dot in the folder") << "/a.b/arena"
                                            << "/a.b/arena.png";
         QTest::newRow("hidden name") << "/a/.arena"
@@ -351,6 +358,67 @@ class PaintingToolsTest : public QObject {
         QCOMPARE(written.pixel(X(10), Y(50)) & 0xFFFFFF, Grey); // the pillar mark
         QCOMPARE(written.pixel(0, 0) & 0xFFFFFF, borders ? Black : Maroon);
         QCOMPARE(form->Label_FileStatus->text(), QString("Status: NEW"));
+    }
+
+    // The name is made to end in ".png" first; then an existing file is
+    // replaced only when the user agrees.
+    void ExportNeverReplacesAFileUnasked_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("an arena file's name") << "victim.vrl"
+                                              << "victim.vrl.png"
+                                              << "victim.vrl" << false << false;
+        QTest::newRow("another picture format") << "photo.jpg"
+                                                << "photo.jpg.png"
+                                                << "photo.jpg" << false << false;
+        QTest::newRow("an existing picture, kept") << "old.png"
+                                                   << "old.png"
+                                                   << "old.png" << false << true;
+        QTest::newRow("an existing picture, replaced") << "old.png"
+                                                       << "old.png"
+                                                       << "old.png" << true << true;
+        QTest::newRow("a name that becomes an existing picture") << "old"
+                                                                 << "old.png"
+                                                                 << "old.png" << false << true;
+        QTest::newRow("capitals, kept") << "OLD.PNG"
+                                        << "OLD.PNG"
+                                        << "OLD.PNG" << false << true;
+    }
+    void ExportNeverReplacesAFileUnasked() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(QString, existing);
+        QFETCH(bool, replace);
+        QFETCH(bool, asked);
+        const QByteArray old("not the export");
+        WriteFile(folder->filePath(existing), old);
+        AnswerNext<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectFile(folder->filePath(chosen));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        int questions = 0;
+        QString question;
+        if (asked) {
+            AnswerNext<QMessageBox>([&](QMessageBox* box) {
+                ++questions;
+                question = box->text();
+                QCOMPARE(box->textFormat(), Qt::PlainText);
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+        }
+        Item(*form, "Menu_ExportImage")->trigger();
+        QCOMPARE(questions, asked ? 1 : 0);
+        if (asked)
+            QVERIFY2(question.endsWith(folder->filePath(written)), qPrintable(question));
+        const bool exported = !asked || replace;
+        QImage picture(folder->filePath(written), "PNG");
+        QCOMPARE(picture.size(), exported ? QSize(650, 650) : QSize(0, 0));
+        if (existing != written || !exported)
+            QCOMPARE(ReadFile(folder->filePath(existing)), old);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), existing == written ? 1 : 2);
     }
 
     void AFailedExportShowsItsMessageAndChangesNothing_data() {

@@ -1,29 +1,26 @@
 #include "arena/view/image_file.h"
 
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vorlath {
 
 QString WithPngExtension(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot > 0 && dot < name.size() - 1)
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         return path;
-    // A name ending in a dot asks for an extension; the system would drop the dot.
-    return path +
-           (dot > 0 && dot == name.size() - 1 ? QStringLiteral("png") : QStringLiteral(".png"));
+    // The system would drop a trailing dot from the name.
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() > 1 && name.endsWith(u'.'))
+        return path + QStringLiteral("png");
+    return path + QStringLiteral(".png");
 }
 
-bool WritePngFile(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+QByteArray EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
 }
 
 } // namespace vorlath

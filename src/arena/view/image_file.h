@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 namespace vorlath {
 
-// path with ".png" added when its file name has no extension: no dot after its
-// first character. A name ending in a dot gets "png" after it.
+// The name Export image writes to: path when its name ends in ".png" in any
+// letter case, otherwise path with ".png" added, so that another file (an
+// arena, another kind of picture) is never the target. A name ending in a
+// dot gets "png" after it.
 QString WithPngExtension(const QString& path);
 
-// Writes image to path as a PNG file. The file is written beside path under
-// another name and takes its place only when every step has succeeded; false on
-// any failure, with whatever path held before left as it was.
-bool WritePngFile(const QImage& image, const QString& path);
+// image as the bytes of a PNG file; empty when it cannot be encoded.
+QByteArray EncodePng(const QImage& image);
 
 } // namespace vorlath
