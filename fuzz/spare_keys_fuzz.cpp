@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,14 @@ xkb_keysym_t DrawSymbol(Input& input) {
 }
 
 std::string KeymapText(const Keymap& keys) {
+    // Keycodes between the first and the last name that have none are keys
+    // with nothing on them, as on a server, whose keycodes go from 8 to 255.
     std::string text = "xkb_keymap {\nxkb_keycodes { minimum = 8; maximum = 255;\n";
-    for (int code = 8; code <= 255; ++code)
-        text += "<K" + std::to_string(code) + "> = " + std::to_string(code) + ";\n";
+    for (const std::uint32_t code : {8u, 255u})
+        if (!keys.contains(code))
+            text += "<K" + std::to_string(code) + "> = " + std::to_string(code) + ";\n";
+    for (const auto& key : keys)
+        text += "<K" + std::to_string(key.first) + "> = " + std::to_string(key.first) + ";\n";
     text += R"(};
 xkb_types {
   type "ONE_LEVEL" { modifiers = none; level_name[Level1] = "1"; };
@@ -123,8 +129,8 @@ struct Compiled {
 
 xkb_context* Context() {
     static xkb_context* context = [] {
-        xkb_context* made =
-            xkb_context_new(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        xkb_context* made = xkb_context_new(static_cast<xkb_context_flags>(
+            XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
         xkb_context_set_log_level(made, XKB_LOG_LEVEL_CRITICAL);
         return made;
     }();
@@ -168,9 +174,15 @@ bool InText(const std::string& text, std::uint32_t sym) {
     return sym >= 32 && sym <= 126 && text.find(static_cast<char>(sym)) != std::string::npos;
 }
 
-// No plan exists when the keys at hand cannot hold the missing characters:
-// each key holds two, and a character Wine would misread on a first level
-// needs a second level of its own, over a filler when no other is left.
+bool Small(std::uint32_t sym) {
+    return sym >= 'a' && sym <= 'z';
+}
+
+// No plan exists when the keys at hand cannot hold the missing characters.
+// Each key holds two; a character Wine would misread on a first level needs
+// a second level of its own (over a filler when no other character is left,
+// and never a small letter while Caps Lock is on); a small letter needs a
+// key with its capital alone, or Caps Lock would make both levels capitals.
 bool NoPlanCanExist(const TypingLayout& layout, const std::string& text,
                     const std::vector<SpareKey>& borrowed) {
     if (!layout.Shift)
@@ -179,17 +191,29 @@ bool NoPlanCanExist(const TypingLayout& layout, const std::string& text,
     for (const char c : text)
         if (!layout.Found[static_cast<unsigned char>(c)] && missing.find(c) == std::string::npos)
             missing += c;
-    const auto onFirst =
-        static_cast<std::size_t>(std::count_if(missing.begin(), missing.end(), [&](char c) {
-            return layout.OnFirstLevel(static_cast<unsigned char>(c));
-        }));
+    const auto onFirst = [&](char c) { return layout.OnFirstLevel(static_cast<unsigned char>(c)); };
+    std::size_t seconds = 0, smalls = 0, rest = 0;
+    for (const char c : missing) {
+        if (onFirst(c)) {
+            ++seconds;
+            if (Small(static_cast<unsigned char>(c)) && layout.CapsLocked)
+                return true;
+        } else if (Small(static_cast<unsigned char>(c))) {
+            ++smalls;
+        } else {
+            const char small = static_cast<char>(c + ('a' - 'A'));
+            const bool withItsSmall =
+                c >= 'A' && c <= 'Z' && missing.find(small) != std::string::npos && !onFirst(small);
+            rest += !withItsSmall;
+        }
+    }
     std::size_t keys = layout.SpareKeys.size();
     for (const SpareKey& key : borrowed)
         keys += !InText(text, key.Lower) && !InText(text, key.Upper);
     const bool fillerFree =
         !layout.OnFirstLevel(0xd7) || !layout.OnFirstLevel(0xf7) || !layout.OnFirstLevel(0xa4);
-    return keys < std::max(onFirst, (missing.size() + 1) / 2) ||
-           (2 * onFirst > missing.size() && !fillerFree);
+    const std::size_t needed = smalls + seconds + (rest > seconds ? (rest - seconds + 1) / 2 : 0);
+    return keys < needed || (seconds > rest && !fillerFree);
 }
 
 void CheckTyping(const TypingLayout& layout, xkb_keymap* keymap, xkb_mod_mask_t locked,
@@ -249,8 +273,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (flags & 32)
         keys[8 + input.Take() % 120] = {{OneLevel, {Level3Shift}}};
 
-    Compiled original;
-    if (!Compile(keys, locked, group, original))
+    auto current = std::make_unique<Compiled>();
+    if (!Compile(keys, locked, group, *current))
         return 0;
 
     // Up to three lines, typed one after the other on what the last left.
@@ -264,9 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.empty())
             break;
 
-        Compiled before;
-        Check(Compile(keys, locked, group, before), "a keymap with borrowed keys does not compile");
-        const TypingLayout layout = ReadTypingLayout(before.Map, before.State);
+        const TypingLayout layout = ReadTypingLayout(current->Map, current->State);
         const auto plan = PlanSpareKeys(layout, text, borrowed);
         if (!plan) {
             Check(NoPlanCanExist(layout, text, borrowed), "no plan where one exists");
@@ -289,9 +311,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             borrowed.push_back(key);
         }
 
-        Compiled after;
-        Check(Compile(keys, locked, group, after), "a keymap with borrowed keys does not compile");
-        CheckTyping(ReadTypingLayout(after.Map, after.State), after.Map, locked, group, text);
+        auto after = std::make_unique<Compiled>();
+        Check(Compile(keys, locked, group, *after), "a keymap with borrowed keys does not compile");
+        CheckTyping(ReadTypingLayout(after->Map, after->State), after->Map, locked, group, text);
+        current = std::move(after);
     }
     return 0;
 }

@@ -8,9 +8,10 @@ namespace vorlath {
 
 // The one way the program ends other than by closing its window: every event
 // loop is left (the main one and those of open message boxes and dialogs), so
-// that main returns and the main window is destroyed as after a close. Its
-// destruction gives the hot key and any borrowed keys back; whatever else has
-// to happen on the way out belongs there too, so that both roads run it.
+// that main returns and the main window is destroyed as after a close. Both
+// roads meet in TMainForm::FormDestroy, which gives the hot key back (and the
+// keyboard's destruction the borrowed keys); whatever else has to happen on
+// the way out belongs there, so that both run it.
 void QuitCleanly();
 
 // SIGTERM, SIGINT and SIGHUP (the terminal closed) end the program through

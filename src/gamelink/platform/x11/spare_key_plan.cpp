@@ -72,6 +72,8 @@ TypingLayout ReadTypingLayout(xkb_keymap* keymap, xkb_state* current) {
     const xkb_mod_mask_t locked = xkb_state_serialize_mods(current, XKB_STATE_MODS_LOCKED);
     const xkb_layout_index_t group =
         xkb_state_serialize_layout(current, XKB_STATE_LAYOUT_EFFECTIVE);
+    const xkb_mod_index_t lock = xkb_keymap_mod_get_index(keymap, XKB_MOD_NAME_CAPS);
+    layout.CapsLocked = lock < 32 && (((latched | locked) >> lock) & 1) != 0;
     for (const bool shifted : {false, true}) {
         if (shifted && !layout.Shift)
             break;
@@ -111,17 +113,32 @@ std::optional<std::vector<SpareKey>> PlanSpareKeys(const TypingLayout& layout,
     if (!layout.Shift)
         return std::nullopt;
 
+    const auto small = [](xkb_keysym_t sym) { return sym >= 'a' && sym <= 'z'; };
+    constexpr xkb_keysym_t toCapital = 'a' - 'A';
+    std::vector<std::pair<xkb_keysym_t, xkb_keysym_t>> pairs;
     std::vector<xkb_keysym_t> free;
     std::vector<xkb_keysym_t> second;
     for (const char character : missing) {
         const auto sym = static_cast<xkb_keysym_t>(static_cast<unsigned char>(character));
-        (layout.OnFirstLevel(sym) ? second : free).push_back(sym);
+        if (layout.OnFirstLevel(sym)) {
+            // On a second level Caps Lock would turn it into its capital.
+            if (small(sym) && layout.CapsLocked)
+                return std::nullopt;
+            second.push_back(sym);
+        } else if (small(sym)) {
+            pairs.emplace_back(sym, sym - toCapital);
+        } else {
+            free.push_back(sym);
+        }
     }
+    std::erase_if(free, [&](xkb_keysym_t sym) {
+        return std::any_of(pairs.begin(), pairs.end(),
+                           [&](const auto& pair) { return pair.second == sym; });
+    });
     const auto filler = std::find_if(Fillers.begin(), Fillers.end(),
                                      [&](xkb_keysym_t sym) { return !layout.OnFirstLevel(sym); });
     if (second.size() > free.size() && filler == Fillers.end())
         return std::nullopt;
-    std::vector<std::pair<xkb_keysym_t, xkb_keysym_t>> pairs;
     for (const xkb_keysym_t sym : second) {
         xkb_keysym_t lower = free.empty() ? *filler : free.back();
         if (!free.empty())

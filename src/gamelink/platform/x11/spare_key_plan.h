@@ -41,6 +41,9 @@ struct TypingLayout {
     std::array<bool, LastPrintable + 1> Found{};
     std::uint32_t Return = 0;
     std::uint32_t Shift = 0;
+    // Caps Lock is on: a letter on a key that Lock does not choose the level
+    // of reads as its capital, on either level.
+    bool CapsLocked = false;
     std::vector<std::uint32_t> SpareKeys; // typing keys with nothing on them
     // The first-level symbols of every key (dead keys as their characters).
     // Wine gives a key whose first level matches one of them that key's
@@ -63,8 +66,9 @@ TypingLayout ReadTypingLayout(xkb_keymap* keymap, xkb_state* current);
 // two characters to a key (the first level and the Shift level). A character
 // that some key has on its first level goes on a second level, over a filler
 // that no key has there, so that Wine does not take the spare key for that
-// key. Keys come from the layout's spare keys first, then from borrowed (what
-// earlier lines left), but only those whose characters are not in text: a
+// key. A small letter shares its key only with its capital, which the server
+// makes a key whose level Caps Lock chooses. Keys come from the layout's spare keys first, then
+// from borrowed (what earlier lines left), but only those whose characters are not in text: a
 // receiver may still be reading them. Empty when nothing is missing; nullopt
 // when text holds a character outside printable ASCII or there is no room.
 std::optional<std::vector<SpareKey>> PlanSpareKeys(const TypingLayout& layout,
