@@ -36,6 +36,19 @@ def has_record():
     return "not found" not in output and "no such atom" not in output
 
 
+def record_owner():
+    """The window that the record names as its owner, or None."""
+    output = subprocess.run(["xprop", "-root", RECORD], stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True).stdout
+    values = output.partition("=")[2].split(",")
+    return int(values[1]) if len(values) > 1 else None
+
+
+def window_exists(window):
+    return subprocess.run(["xprop", "-id", str(window), RECORD], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
 def wait_until(condition, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -99,10 +112,11 @@ def run(arguments):
         have arrived, the transfer still running."""
         receiver.focus()
         xdotool("key", "F2")
-        borrowed = wait_until(lambda: key_mapping() != before and has_record()
+        borrowed = wait_until(lambda: key_mapping() != before
                               and receiver.received().count("\n") >= 6, 20)
         running = e2e.END not in receiver.received() and editor.process.poll() is None
-        check(borrowed and running, "%s: mid-transfer, keys are borrowed and recorded" % what)
+        check(borrowed and running, "%s: mid-transfer, keys are borrowed" % what)
+        check(has_record(), "%s: the borrowed keys are recorded on the root window" % what)
         return borrowed and running
 
     try:
@@ -114,17 +128,26 @@ def run(arguments):
         if editor.window is None:
             return 1
         if start_transfer(editor, "SIGKILL"):
+            owner = record_owner()
             editor.end(signal.SIGKILL)
+            # The server destroys the windows of a client once it has read to
+            # the end of its connection, keystrokes still queued included;
+            # until then the record belongs to a running copy.
+            check(owner is not None and wait_until(lambda: not window_exists(owner), 20),
+                  "the server lets go of the killed editor and its window")
             left = changed_keys(before, key_mapping())
             print("  after SIGKILL, keys left changed: %s" % "; ".join(left), flush=True)
-            check(left and has_record(), "SIGKILL leaves the keys borrowed and the record")
+            check(left and has_record(), "SIGKILL leaves the keys borrowed, and the record")
             restarted = start_editor()
             check(restarted.window is not None, "the editor starts again")
             check(key_mapping() == before and not has_record(),
                   "the start gives the keys back: the mapping is as before the first F2, and "
                   "the record is gone")
-            if key_mapping() != before:
-                print("  still changed: %s" % "; ".join(changed_keys(before, key_mapping())))
+            if key_mapping() != before or has_record():
+                print("  still changed: %s; record %s" % (
+                    "; ".join(changed_keys(before, key_mapping())),
+                    "left, its owner %s" % ("running" if window_exists(record_owner())
+                                            else "gone") if has_record() else "gone"))
             code = restarted.end(signal.SIGTERM)
             check(code == 0, "the restarted editor ends on SIGTERM with exit code 0 (%s)" % code)
 
