@@ -1,4 +1,5 @@
 #include "ui/Vorlath_Code.h"
+#include "ui/clean_quit.h"
 #include "ui/command_line.h"
 #include "ui/exception_report.h"
 #include "ui/vorlath_application.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
             std::fputs(UsageText, stderr);
             return UsageExitCode;
         }
+        // Signals end the program as closing the window does, keyboard given back.
+        const QuitOnSignals quitOnSignals;
         TMainForm MainForm(platform::CreateGameKeyboard());
         if (!MainForm.StartedUp())
             return 1;

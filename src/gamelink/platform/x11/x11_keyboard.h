@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gamelink/platform/game_keyboard.h"
+#include "gamelink/platform/x11/spare_key_plan.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct xcb_connection_t;
@@ -11,6 +13,8 @@ struct xkb_context;
 struct xkb_keymap;
 
 namespace vorlath::platform {
+
+class X11KeyLedger;
 
 // Synthetic keystrokes through the XTest extension, typed so that a program
 // under Wine reads them as exactly as a native window does:
@@ -26,6 +30,8 @@ namespace vorlath::platform {
 // a spare key, which stays borrowed from one line to the next until
 // RestoreSpareKeys: receivers read the mapping when they get to the change,
 // long after it was made, so it must not change again under keys not yet read.
+// The borrowed keys are recorded on the server first (X11KeyLedger), and a
+// record left by a copy that could not give its keys back is taken back here.
 class X11Keyboard : public KeystrokeInjector {
   public:
     // connection must outlive the keyboard. With watchesEvents, every event of
@@ -54,19 +60,10 @@ class X11Keyboard : public KeystrokeInjector {
     void RestoreSpareKeys();
 
   private:
-    struct Layout;
-    struct Stroke;
-    struct BorrowedKey {
-        std::uint8_t Key;
-        std::uint32_t Lower;
-        std::uint32_t Upper;
-    };
-
     xkb_keymap* Keymap();
-    std::unique_ptr<Layout> ReadLayout();
-    bool Borrow(std::string_view missing, std::string_view text, Layout& layout);
+    std::optional<TypingLayout> ReadLayout();
+    bool Borrow(const std::vector<SpareKey>& plan);
     void ForgetReplacedKeys(xkb_keymap* keymap);
-    void GiveBack(std::uint8_t key);
     void SendKey(std::uint8_t type, std::uint32_t key);
     void SendStrokes(const std::vector<const Stroke*>& strokes, std::uint32_t shift);
     bool Finish(bool waitForServer);
@@ -80,7 +77,8 @@ class X11Keyboard : public KeystrokeInjector {
     xkb_context* Context_ = nullptr;
     xkb_keymap* Keymap_ = nullptr;
     bool KeymapStale_ = true;
-    std::vector<BorrowedKey> Borrowed_;
+    std::vector<SpareKey> Borrowed_;
+    std::unique_ptr<X11KeyLedger> Ledger_;
 };
 
 } // namespace vorlath::platform
