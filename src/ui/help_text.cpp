@@ -75,6 +75,10 @@ QStringList HelpLines() {
         "size,",
         "     B picks the brush and G the flood fill. These keys type text while the "
         "description has the focus.",
+        "",
+        "> WHERE F2 TYPES",
+        "   - F2 types only into the window that is active when you press it, the game window.",
+        "     If that window loses the focus or closes, the typing stops and a message says so.",
     };
 }
 
