@@ -152,8 +152,12 @@ class NativeReceiver(Receiver):
     def __init__(self, program, workdir, title="VorlathReceiver", place=None):
         super().__init__("X window", title, os.path.join(workdir, title + ".txt"))
         placing = [title, str(place[0]), str(place[1])] if place else []
-        self.process = subprocess.Popen([program, self.output] + placing)
-        self.window = wait_for_window("^%s$" % title)
+        self.arguments = [program, self.output] + placing
+        self.restart()
+
+    def restart(self):
+        self.process = subprocess.Popen(self.arguments)
+        self.window = wait_for_window("^%s$" % self.title)
 
 
 class WineReceiver(Receiver):
@@ -224,12 +228,16 @@ class WineTarget(Receiver):
     def __init__(self, wine, title, place):
         super().__init__("Wine", title, os.path.join(wine.workdir, title + ".txt"))
         times = os.path.join(wine.workdir, title + "-times.txt")
-        self.process = subprocess.Popen(
-            [wine.wine, wine.program, "Z:" + self.output.replace("/", "\\"),
-             "Z:" + times.replace("/", "\\"), title, str(place[0]), str(place[1])],
-            env=wine.environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        self.window = wait_for_window("^%s$" % title, timeout=120)
+        self.arguments = [wine.wine, wine.program, "Z:" + self.output.replace("/", "\\"),
+                          "Z:" + times.replace("/", "\\"), title, str(place[0]), str(place[1])]
+        self.environment = wine.environment
+        self.restart()
+
+    def restart(self):
+        self.process = subprocess.Popen(self.arguments, env=self.environment,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = wait_for_window("^%s$" % self.title, timeout=120)
 
 
 class Session:
@@ -412,41 +420,50 @@ def focus_drills(target, bystander, set_focus, editor, full):
     that reached a window other than the target at the moment of F2."""
     astray = {}
 
-    def set_x_focus(where):
-        subprocess.run([set_focus, where], check=True)
+    def set_x_focus(where, falls_back_to=None):
+        subprocess.run([set_focus, where] + ([falls_back_to] if falls_back_to else []), check=True)
 
-    def begin(pointer_root):
+    def begin(pointer_root=False, falls_back_to=None):
         target.focus()  # also makes a Wine target Wine's active window
         bystander.clear()
         if pointer_root:
             set_x_focus("pointer-root")
             point_at(target)
         else:
+            if falls_back_to:
+                set_x_focus(target.window, falls_back_to)
             point_at(bystander)
         xdotool("key", "F2")
+        if pointer_root and target.name == "Wine":
+            # Wine reads keystrokes only while its window holds the X focus:
+            # with the focus on PointerRoot it gives up being active. So
+            # nothing shows how far the transfer is; a second puts the next
+            # move in its middle, as in the abort drills.
+            time.sleep(1.0)
+            return True
         target.wait_until(lambda text: text.count("\n") >= 6, 15)
         return target.received().count("\n") >= 6
 
     def stopped():
-        """The message box once the transfer has stopped; None when no box came
-        before the transfer typed its end banner anywhere."""
+        """Whether the message box came once the transfer stopped, rather than
+        the end banner typed anywhere; the box is closed again."""
         ending = "\n" + END + "\n"
         box = wait_until_box_or(editor.pid, lambda: bystander.received().endswith(ending) or
                                 target.received().endswith(ending), 20)
         time.sleep(3 * TICK)  # nothing may follow
-        return box
-
-    def report(drill, box, started, elsewhere, stray):
-        astray[drill] = len(stray)
-        check(started and box is not None and not stray and full.startswith(target.received()),
-              "%s, %s: the transfer stops with \"The transfer stopped because the game window lost "
-              "the focus.\", and %s gets nothing" % (target.name, drill, elsewhere))
-        if not started or box is None or stray:
-            print("  %s; %s; %d characters to %s: %r"
-                  % ("lines arrived" if started else "no lines arrived in the target",
-                     "message shown" if box else "no message", len(stray), elsewhere, stray[:120]))
         if box is not None:
             close_message_box(box, editor.pid)
+        return box is not None
+
+    def report(drill, told, started, elsewhere, stray):
+        astray[drill] = len(stray)
+        check(started and told and not stray and full.startswith(target.received()),
+              "%s, %s: the transfer stops with its message, and %s gets nothing"
+              % (target.name, drill, elsewhere))
+        if not started or not told or stray:
+            print("  %s; %s; %d characters to %s: %r"
+                  % ("lines arrived" if started else "no lines arrived in the target",
+                     "message shown" if told else "no message", len(stray), elsewhere, stray[:120]))
 
     # The focus goes nowhere: what would follow once it comes back must not.
     started = begin(pointer_root=False)
@@ -458,7 +475,7 @@ def focus_drills(target, bystander, set_focus, editor, full):
     xdotool("windowfocus", "--sync", target.window)
     target.wait_until(lambda text: text.endswith("\n" + END + "\n"), 20 * TICK * 3 if box is None
                       else 3 * TICK)
-    report("focus moved to None", box, started, "the target after the focus came back",
+    report("focus moved to None", box is not None, started, "the target after the focus came back",
            target.received()[len(before):])
 
     # Focus following the pointer: the game is the window under it at F2.
@@ -467,14 +484,20 @@ def focus_drills(target, bystander, set_focus, editor, full):
     report("PointerRoot, the pointer moved to another window", stopped(), started,
            "the window now under the pointer", bystander.received())
 
-    # The target closes; the focus falls back, and the pointer rests on the bystander.
-    started = begin(pointer_root=False)
-    target.process.kill()
-    target.process.wait()
-    box = stopped()
-    print("  the X focus after the target closed: %s" % x_focus())
-    report("the target closed mid-transfer", box, started, "the window under the pointer",
-           bystander.received())
+    # The target closes while the pointer rests on the bystander. Where the
+    # focus falls back to was set with it: PointerRoot hands the keystrokes to
+    # the window under the pointer, as without a window manager.
+    for falls_back_to in ("pointer-root", "parent", "none"):
+        if target.process.poll() is not None:
+            target.restart()
+        started = begin(falls_back_to=falls_back_to)
+        focused = x_focus()
+        target.process.kill()
+        target.process.wait()
+        print("  %s closed: X focus before %s; after %s" % (target.name, focused, x_focus()))
+        told = stopped()
+        report("the target closed mid-transfer, the focus falling back to %s" % falls_back_to,
+               told, started, "the window under the pointer", bystander.received())
     return astray
 
 
