@@ -89,7 +89,8 @@ class RecordingKeyboard : public KeystrokeInjector {
 // window has the focus.
 class FakeWindowFocus : public WindowFocus {
   public:
-    static constexpr WindowId GameWindow = 7;
+    // Beyond any id a window of the editor's gets, on any platform.
+    static constexpr WindowId GameWindow = WindowId{0x6a3e} << 32;
 
     KeyboardFocus Focus() override { return Current; }
     WindowId TopLevelUnderPointer() override { return UnderPointer; }
