@@ -36,9 +36,26 @@ void ChatTransfer::StartTransfer() {
     Timer_.SetEnabled(true);
 }
 
+// Holds the other programs still for one step: from the look at the focus to
+// the last keystroke. Let go at the end of the step, or earlier, before a
+// message, which waits for the user.
+class ChatTransfer::StepHold {
+  public:
+    explicit StepHold(platform::WindowFocus& focus) : Focus_(focus) { Focus_.HoldStill(); }
+    ~StepHold() { Focus_.LetGo(); }
+    StepHold(const StepHold&) = delete;
+    StepHold& operator=(const StepHold&) = delete;
+
+  private:
+    platform::WindowFocus& Focus_;
+};
+
 void ChatTransfer::Timer_MsgDelayTimer() {
     // A tick already on its way when the transfer ended has nothing to do.
-    if (!TransferRunning_ || StoppedForLostFocus())
+    if (!TransferRunning_)
+        return;
+    const StepHold hold(Focus_);
+    if (StoppedForLostFocus())
         return;
     switch (TransferStep_) {
     case OpenChat:
@@ -67,6 +84,7 @@ void ChatTransfer::Timer_MsgDelayTimer() {
 // Closes the point the transfer has reached, so that the abort banner arrives
 // on a chat line of its own.
 void ChatTransfer::AbortTransfer() {
+    const StepHold hold(Focus_);
     if (StoppedForLostFocus())
         return;
     EndTransfer();
@@ -125,6 +143,7 @@ bool ChatTransfer::StoppedForLostFocus() {
     if (GameWindowTakesKeystrokes())
         return false;
     EndTransfer();
+    Focus_.LetGo();
     // Last: the message may run a nested event loop in which F2 starts anew.
     Window_.ShowTransferMessage(FocusLostMessage);
     return true;
@@ -154,6 +173,7 @@ bool ChatTransfer::TypeText(std::string_view text) {
 void ChatTransfer::FailInjection() {
     if (TransferRunning_)
         EndTransfer();
+    Focus_.LetGo();
     // Last: the message may run a nested event loop in which F2 starts anew.
     Window_.ShowKeystrokesNotSent();
 }

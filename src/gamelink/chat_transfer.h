@@ -71,7 +71,8 @@ std::string ProgressText(int line, int lineCount);
 // itself or no window at all. Before every step the transfer stops, typing
 // nothing more, once the keystrokes would go elsewhere: the focus left the
 // game window or went nowhere, the game window is gone, or (focus following
-// the pointer) the pointer left it or a window took the focus.
+// the pointer) the pointer left it or a window took the focus. Other programs
+// are held still from the look to the step's last keystroke.
 class ChatTransfer {
   public:
     enum Step : std::int32_t { OpenChat = 1, TypeLine = 2, SendLine = 3 };
@@ -90,6 +91,8 @@ class ChatTransfer {
     const ChatLines& Lines() const { return Lines_; }
 
   private:
+    class StepHold;
+
     void StartTransfer();
     void AbortTransfer();
     void EndTransfer();

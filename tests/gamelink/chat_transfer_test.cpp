@@ -388,6 +388,75 @@ TEST_F(ChatTransferTest, TheTransferStopsOnceTheKeystrokesWouldMissTheGameWindow
     }
 }
 
+// Notes each keystroke typed while other programs could still move the focus.
+class HoldCheckingKeyboard : public RecordingKeyboard {
+  public:
+    explicit HoldCheckingKeyboard(const platform::FakeWindowFocus& focus) : Focus_(focus) {}
+    bool PressEnter() override {
+        LooseKeystrokes += !Focus_.Held;
+        return RecordingKeyboard::PressEnter();
+    }
+    bool TypeText(std::string_view text) override {
+        LooseKeystrokes += !Focus_.Held;
+        return RecordingKeyboard::TypeText(text);
+    }
+    int LooseKeystrokes = 0;
+
+  private:
+    const platform::FakeWindowFocus& Focus_;
+};
+
+// What was found before a step must still hold when its keystrokes arrive, so
+// other programs are held still from the look at the focus to the step's last
+// keystroke; never between steps, nor while a message waits for the user.
+TEST(ChatTransferHoldTest, OtherProgramsAreHeldStillForEachStepOnly) {
+    const struct {
+        const char* name;
+        int ticksBeforeF2;     // -1: no second F2
+        int ticksBeforeChange; // -1: the focus stays
+        int acceptedCalls;     // -1: every keystroke taken
+        std::size_t typed;
+    } cases[] = {
+        {"a whole transfer", -1, -1, -1, 60},  {"an abort", 8, -1, -1, 8 + 4},
+        {"the focus lost", -1, 10, -1, 10},    {"the focus lost, then F2", 5, 5, -1, 5},
+        {"a refused keystroke", -1, -1, 8, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeTransferWindow window;
+        test::FakeTimer timer;
+        platform::FakeWindowFocus focus;
+        HoldCheckingKeyboard keyboard(focus);
+        ChatTransfer transfer{window, timer, keyboard, focus};
+        keyboard.AcceptedCalls = c.acceptedCalls;
+        int heldAfterStep = 0;
+        int heldAtMessage = 0;
+        timer.OnTick = [&] {
+            transfer.Timer_MsgDelayTimer();
+            heldAfterStep += focus.Held;
+        };
+        window.OnMessage = [&] { heldAtMessage += focus.Held; };
+
+        transfer.HotKeyPressed();
+        EXPECT_FALSE(focus.Held) << "F2 itself types nothing";
+        for (int tick = 0; tick < 100 && transfer.TransferRunning(); ++tick) {
+            if (tick == c.ticksBeforeChange)
+                focus.FocusWindow(Other);
+            if (tick == c.ticksBeforeF2) {
+                transfer.HotKeyPressed();
+                heldAfterStep += focus.Held;
+            }
+            timer.RunTicks(1);
+        }
+        EXPECT_EQ(keyboard.Keystrokes.size(), c.typed);
+        EXPECT_EQ(keyboard.LooseKeystrokes, 0);
+        EXPECT_GE(focus.Holds, 1);
+        EXPECT_EQ(heldAfterStep, 0);
+        EXPECT_EQ(heldAtMessage, 0);
+        EXPECT_FALSE(focus.Held);
+    }
+}
+
 TEST_F(ChatTransferTest, ProgressCountsTheLinesBegun) {
     EXPECT_EQ(ProgressText(3, 20), "Typing line 3 of 20 \xe2\x80\x93 press F2 to abort");
     const struct {

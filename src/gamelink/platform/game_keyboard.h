@@ -64,6 +64,13 @@ class WindowFocus {
     // The top-level window under the pointer; NoWindow over the bare desktop.
     virtual WindowId TopLevelUnderPointer() = 0;
     virtual bool WindowExists(WindowId window) = 0;
+
+    // From HoldStill to LetGo, other programs can neither move the focus or
+    // the pointer nor close a window, so that what was found before a step
+    // still holds when its keystrokes arrive. Only for the few milliseconds of
+    // one step; LetGo does nothing when nothing is held.
+    virtual void HoldStill() {}
+    virtual void LetGo() {}
 };
 
 } // namespace vorlath::platform

@@ -99,11 +99,19 @@ class FakeWindowFocus : public WindowFocus {
                std::find(Closed.begin(), Closed.end(), window) == Closed.end();
     }
 
+    void HoldStill() override {
+        ++Holds;
+        Held = true;
+    }
+    void LetGo() override { Held = false; }
+
     void FocusWindow(WindowId window) { Current = {KeyboardFocus::Window, window}; }
 
     KeyboardFocus Current{KeyboardFocus::Window, GameWindow};
     WindowId UnderPointer = NoWindow;
     std::vector<WindowId> Closed;
+    bool Held = false;
+    int Holds = 0;
 };
 
 inline RecordingKeyboard::Keystroke Enter(std::int64_t time = 0) {

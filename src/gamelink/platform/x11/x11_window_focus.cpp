@@ -47,6 +47,27 @@ X11WindowFocus::X11WindowFocus(xcb_connection_t* connection, std::uint32_t root)
         WmState_ = atom->atom;
 }
 
+X11WindowFocus::~X11WindowFocus() {
+    LetGo();
+}
+
+void X11WindowFocus::HoldStill() {
+    if (Held_)
+        return;
+    xcb_grab_server(Connection_);
+    Held_ = true;
+}
+
+// The keystrokes sent before are handled by then: the server takes a
+// connection's requests in order, and XTest delivers its events at once.
+void X11WindowFocus::LetGo() {
+    if (!Held_)
+        return;
+    xcb_ungrab_server(Connection_);
+    xcb_flush(Connection_);
+    Held_ = false;
+}
+
 KeyboardFocus X11WindowFocus::Focus() {
     const auto reply =
         Take(xcb_get_input_focus_reply, Connection_, xcb_get_input_focus(Connection_));
