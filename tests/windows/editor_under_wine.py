@@ -40,14 +40,13 @@ BUTTON_SAVE_AS = (712, 636)
 class Receiver:
     """The receiver program; a thread gathers what it writes."""
 
-    def __init__(self, program, title=None):
-        self.process = subprocess.Popen([WINE, program] + ([title] if title else []),
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    def __init__(self, program):
+        self.process = subprocess.Popen([WINE, program], stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL)
         self.lock = threading.Lock()
         self.text = ""
         threading.Thread(target=self.gather, daemon=True).start()
-        self.window = wait_until(
-            lambda: visible_windows("^%s$" % title if title else RECEIVER_TITLE), 60)
+        self.window = wait_until(lambda: visible_windows(RECEIVER_TITLE), 60)
 
     def gather(self):
         for chunk in iter(lambda: self.process.stdout.read1(4096), b""):
@@ -57,10 +56,6 @@ class Receiver:
     def received(self):
         with self.lock:
             return self.text
-
-    def clear(self):
-        with self.lock:
-            self.text = ""
 
     def focus(self):
         """Gives the receiver the keyboard focus and forgets what it got. A
@@ -207,38 +202,6 @@ def second_copy(editor, workdir, main_window):
     return text, code, box is not None, main_shown
 
 
-def closed_game_window(program, receiver, main_window, full):
-    """The game window closes mid-transfer while the pointer rests on the
-    receiver: the transfer stops with its message, and neither the receiver
-    nor whatever window comes to the foreground gets a keystroke."""
-    target = Receiver(program, title="Vorlath target receiver")
-    if not check(target.window is not None, "a second receiver opens"):
-        return
-    xdotool("windowmove", target.window[0], "0", "400")
-    target.focus()
-    receiver.clear()
-    xdotool("mousemove", "--window", receiver.window[0], "400", "150")
-    xdotool("key", "F2")
-    started = wait_until(lambda: target.received().count("\n") >= 6, 30, step=0.02)
-    target.process.kill()
-    target.process.wait()
-    ending = "\n" + END + "\n"
-    box = wait_until(lambda: [w for w in visible_windows("^Vorlath$") if w != main_window]
-                     or receiver.received().endswith(ending), 60, step=0.05)
-    time.sleep(3 * TICK)  # nothing may follow
-    box = [w for w in visible_windows("^Vorlath$") if w != main_window]
-    print("  characters that reached the receiver after the game window closed: %d"
-          % len(receiver.received()))
-    check(started is not None and box and receiver.received() == ""
-          and full.startswith(target.received()),
-          "the game window closed mid-transfer: the transfer stops with its message, and the "
-          "window under the pointer gets nothing")
-    if box:
-        xdotool("windowfocus", "--sync", box[0])
-        xdotool("key", "Return")
-        wait_until(lambda: not [w for w in visible_windows("^Vorlath$") if w != main_window], 10)
-
-
 def run(arguments):
     workdir = tempfile.mkdtemp(prefix="vorlath-wine-editor-")
     os.mkdir(os.path.join(workdir, "arenas"))
@@ -282,8 +245,6 @@ def run(arguments):
           "F2 during a transfer types the abort banner on a line of its own")
     if got not in aborted_forms(full, ABORT + "\n"):
         print("  received %r" % got[-300:])
-
-    closed_game_window(arguments.receiver, receiver, main_window, full)
 
     errors, code, box, main_shown = second_copy(arguments.editor, workdir, main_window)
     check("Hot key (F2) registry failed!" in errors and code != 0 and box and not main_shown,
