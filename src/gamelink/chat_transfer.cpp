@@ -10,8 +10,8 @@ std::string ProgressText(int line, int lineCount) {
 }
 
 ChatTransfer::ChatTransfer(TransferWindow& window, TransferTimer& timer,
-                           platform::KeystrokeInjector& keyboard)
-    : Window_(window), Timer_(timer), Keyboard_(keyboard) {}
+                           platform::KeystrokeInjector& keyboard, platform::WindowFocus& focus)
+    : Window_(window), Timer_(timer), Keyboard_(keyboard), Focus_(focus) {}
 
 void ChatTransfer::HotKeyPressed() {
     if (TransferRunning_)
@@ -21,12 +21,10 @@ void ChatTransfer::HotKeyPressed() {
 }
 
 void ChatTransfer::StartTransfer() {
-    const platform::WindowId focus = Keyboard_.FocusedWindow();
-    if (focus != platform::NoWindow && Window_.IsOwnWindow(focus)) {
+    if (!FindGameWindow()) {
         Window_.ShowTransferMessage(MakeGameActiveMessage);
         return;
     }
-    GameWindow_ = focus;
     const TransferContent content = Window_.EncodeArena();
     TransferRunning_ = true;
     Window_.SetImageVisible(false);
@@ -38,9 +36,26 @@ void ChatTransfer::StartTransfer() {
     Timer_.SetEnabled(true);
 }
 
+// Holds the other programs still for one step: from the look at the focus to
+// the last keystroke. Let go at the end of the step, or earlier, before a
+// message, which waits for the user.
+class ChatTransfer::StepHold {
+  public:
+    explicit StepHold(platform::WindowFocus& focus) : Focus_(focus) { Focus_.HoldStill(); }
+    ~StepHold() { Focus_.LetGo(); }
+    StepHold(const StepHold&) = delete;
+    StepHold& operator=(const StepHold&) = delete;
+
+  private:
+    platform::WindowFocus& Focus_;
+};
+
 void ChatTransfer::Timer_MsgDelayTimer() {
     // A tick already on its way when the transfer ended has nothing to do.
-    if (!TransferRunning_ || StoppedForLostFocus())
+    if (!TransferRunning_)
+        return;
+    const StepHold hold(Focus_);
+    if (StoppedForLostFocus())
         return;
     switch (TransferStep_) {
     case OpenChat:
@@ -69,6 +84,7 @@ void ChatTransfer::Timer_MsgDelayTimer() {
 // Closes the point the transfer has reached, so that the abort banner arrives
 // on a chat line of its own.
 void ChatTransfer::AbortTransfer() {
+    const StepHold hold(Focus_);
     if (StoppedForLostFocus())
         return;
     EndTransfer();
@@ -94,15 +110,40 @@ void ChatTransfer::EndTransfer() {
     TransferRunning_ = false;
 }
 
-// The focus cannot always be told (X11 with the focus following the pointer):
-// then the transfer goes on, as it would without this check.
-bool ChatTransfer::StoppedForLostFocus() {
-    if (GameWindow_ == platform::NoWindow)
+bool ChatTransfer::FindGameWindow() {
+    const platform::KeyboardFocus focus = Focus_.Focus();
+    FollowsPointer_ = focus.kind == platform::KeyboardFocus::PointerRoot;
+    switch (focus.kind) {
+    case platform::KeyboardFocus::Window:
+        GameWindow_ = focus.TopLevel;
+        break;
+    case platform::KeyboardFocus::PointerRoot:
+        GameWindow_ = Focus_.TopLevelUnderPointer();
+        break;
+    case platform::KeyboardFocus::None:
+        GameWindow_ = platform::NoWindow;
+        break;
+    }
+    return GameWindow_ != platform::NoWindow && !Window_.IsOwnWindow(GameWindow_);
+}
+
+// A window that is gone can leave the focus nowhere, or to the window under the
+// pointer, which may be any program: a terminal would run each line.
+bool ChatTransfer::GameWindowTakesKeystrokes() {
+    if (!Focus_.WindowExists(GameWindow_))
         return false;
-    const platform::WindowId focus = Keyboard_.FocusedWindow();
-    if (focus == platform::NoWindow || focus == GameWindow_)
+    const platform::KeyboardFocus focus = Focus_.Focus();
+    if (FollowsPointer_)
+        return focus.kind == platform::KeyboardFocus::PointerRoot &&
+               Focus_.TopLevelUnderPointer() == GameWindow_;
+    return focus.kind == platform::KeyboardFocus::Window && focus.TopLevel == GameWindow_;
+}
+
+bool ChatTransfer::StoppedForLostFocus() {
+    if (GameWindowTakesKeystrokes())
         return false;
     EndTransfer();
+    Focus_.LetGo();
     // Last: the message may run a nested event loop in which F2 starts anew.
     Window_.ShowTransferMessage(FocusLostMessage);
     return true;
@@ -132,6 +173,7 @@ bool ChatTransfer::TypeText(std::string_view text) {
 void ChatTransfer::FailInjection() {
     if (TransferRunning_)
         EndTransfer();
+    Focus_.LetGo();
     // Last: the message may run a nested event loop in which F2 starts anew.
     Window_.ShowKeystrokesNotSent();
 }

@@ -50,11 +50,11 @@ class TransferWindow {
 // Shown when the platform cannot or will not inject keystrokes.
 inline constexpr std::string_view KeystrokesNotSentMessage =
     "The keystrokes could not be sent to the game.";
-// Shown for F2 pressed while the editor is the active window: the lines would
-// go into its own controls.
+// Shown for F2 pressed while no game window takes the keystrokes: the editor
+// itself is active, or no window is.
 inline constexpr std::string_view MakeGameActiveMessage =
     "Make the game window active, then press F2.";
-// Shown when another window took the focus from the game during a transfer.
+// Shown when the keystrokes would no longer reach the game during a transfer.
 inline constexpr std::string_view FocusLostMessage =
     "The transfer stopped because the game window lost the focus.";
 
@@ -63,16 +63,23 @@ std::string ProgressText(int line, int lineCount);
 
 // Types the chat lines into the focused window, one step per timer tick:
 // Enter, the line, Enter. F2 starts a transfer, or aborts the running one with
-// the abort banner on a line of its own. The keystrokes go only to the window
-// that had the focus when F2 started the transfer: F2 in the editor itself
-// types nothing, and the transfer stops as soon as another window has the focus.
+// the abort banner on a line of its own.
+//
+// The keystrokes go only to the game window, the top-level window that takes
+// them at F2: the one holding the focus, or, where the focus follows the
+// pointer, the one under the pointer. F2 types nothing when that is the editor
+// itself or no window at all. Before every step the transfer stops, typing
+// nothing more, once the keystrokes would go elsewhere: the focus left the
+// game window or went nowhere, the game window is gone, or (focus following
+// the pointer) the pointer left it or a window took the focus. Other programs
+// are held still from the look to the step's last keystroke.
 class ChatTransfer {
   public:
     enum Step : std::int32_t { OpenChat = 1, TypeLine = 2, SendLine = 3 };
     static constexpr std::uint32_t MsgDelayInterval = 133;
 
     ChatTransfer(TransferWindow& window, TransferTimer& timer,
-                 platform::KeystrokeInjector& keyboard);
+                 platform::KeystrokeInjector& keyboard, platform::WindowFocus& focus);
 
     // F2: starts a transfer when none runs, otherwise aborts the running one.
     void HotKeyPressed();
@@ -84,10 +91,15 @@ class ChatTransfer {
     const ChatLines& Lines() const { return Lines_; }
 
   private:
+    class StepHold;
+
     void StartTransfer();
     void AbortTransfer();
     void EndTransfer();
-    // Ends the transfer and tells the user when another window has the focus.
+    // Finds the window the keystrokes go to at F2; false when it is none or the editor's.
+    bool FindGameWindow();
+    bool GameWindowTakesKeystrokes();
+    // Ends the transfer and tells the user when the game window lost the focus.
     bool StoppedForLostFocus();
     void ShowProgress();
     // False once injection failed; the transfer has then been ended and the
@@ -99,11 +111,14 @@ class ChatTransfer {
     TransferWindow& Window_;
     TransferTimer& Timer_;
     platform::KeystrokeInjector& Keyboard_;
+    platform::WindowFocus& Focus_;
     ChatLines Lines_;
     bool TransferRunning_ = false;
     Step TransferStep_ = OpenChat;
-    // The window that had the focus at F2; NoWindow when it could not be told.
+    // The top-level window that took the keystrokes at F2.
     platform::WindowId GameWindow_ = platform::NoWindow;
+    // At F2 the focus followed the pointer: the game window is the one under it.
+    bool FollowsPointer_ = false;
 };
 
 } // namespace vorlath

@@ -82,6 +82,10 @@ QStringList HelpLines() {
         "   - The description takes Western European characters only (Windows-1252), and a "
         "line break",
         "     counts as two of its 50 characters.",
+        "",
+        "> WHERE F2 TYPES",
+        "   - F2 types only into the window that is active when you press it, the game window.",
+        "     If that window loses the focus or closes, the typing stops and a message says so.",
     };
 }
 

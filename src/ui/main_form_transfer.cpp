@@ -70,7 +70,7 @@ void TMainForm::CreateTransferControls() {
     connect(Timer_MsgDelay, &QTimer::timeout, this, &TMainForm::Timer_MsgDelayTimer);
     TransferTimer_ = std::make_unique<QtTransferTimer>(*Timer_MsgDelay);
     Transfer_ = std::make_unique<ChatTransfer>(static_cast<TransferWindow&>(*this), *TransferTimer_,
-                                               *GameKeyboard_.Keyboard);
+                                               *GameKeyboard_.Keyboard, *GameKeyboard_.Focus);
 }
 
 // F2 without modifiers, for the whole system. Without it the editor cannot do

@@ -1,5 +1,6 @@
 // A window that takes the keyboard focus and writes what it receives to a
-// file: the text of each key press, and a newline for each Enter.
+// file: the text of each key press, and a newline for each Enter. Given a
+// title and a place, it can stand beside others.
 
 #include <QApplication>
 #include <QFile>
@@ -9,16 +10,17 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 class Receiver : public QWidget {
   public:
-    explicit Receiver(const QString& path) : Output_(path) {
+    Receiver(const QString& path, const QString& title) : Output_(path) {
         // Appending, so that the test can empty the file while the window runs.
         Output_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Append |
                      QIODevice::Unbuffered);
-        setWindowTitle(QStringLiteral("VorlathReceiver"));
+        setWindowTitle(title);
         setFocusPolicy(Qt::StrongFocus);
         resize(400, 200);
     }
@@ -42,11 +44,15 @@ class Receiver : public QWidget {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: e2e_receiver OUTPUT\n");
+    if (argc != 2 && argc != 5) {
+        std::fprintf(stderr, "usage: e2e_receiver OUTPUT [TITLE X Y]\n");
         return 2;
     }
-    Receiver receiver(QString::fromLocal8Bit(argv[1]));
+    const bool placed = argc == 5;
+    Receiver receiver(QString::fromLocal8Bit(argv[1]),
+                      placed ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("VorlathReceiver"));
+    if (placed)
+        receiver.move(std::atoi(argv[3]), std::atoi(argv[4]));
     receiver.show();
     receiver.activateWindow();
     receiver.setFocus();

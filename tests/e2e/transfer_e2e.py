@@ -149,10 +149,15 @@ class Receiver:
 
 
 class NativeReceiver(Receiver):
-    def __init__(self, program, workdir):
-        super().__init__("X window", "VorlathReceiver", os.path.join(workdir, "received.txt"))
-        self.process = subprocess.Popen([program, self.output])
-        xdotool("search", "--sync", "--name", "^VorlathReceiver$")
+    def __init__(self, program, workdir, title="VorlathReceiver", place=None):
+        super().__init__("X window", title, os.path.join(workdir, title + ".txt"))
+        placing = [title, str(place[0]), str(place[1])] if place else []
+        self.arguments = [program, self.output] + placing
+        self.restart()
+
+    def restart(self):
+        self.process = subprocess.Popen(self.arguments)
+        self.window = wait_for_window("^%s$" % self.title)
 
 
 class WineReceiver(Receiver):
@@ -165,6 +170,9 @@ class WineReceiver(Receiver):
             os.path.join(os.path.dirname(wine), "wineserver64"),
             os.path.join(os.path.dirname(wine), "wineserver"),
             shutil.which("wineserver")) if path and os.path.exists(path)), None)
+        self.wine = wine
+        self.program = program
+        self.workdir = workdir
         self.environment = dict(os.environ, WINEPREFIX=os.path.join(workdir, "wine-prefix"),
                                 WINEARCH="win64", WINEDEBUG="-all",
                                 WINEDLLOVERRIDES="mscoree,mshtml=")
@@ -186,6 +194,10 @@ class WineReceiver(Receiver):
             env=self.environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         self.window = wait_for_window("^VorlathWineReceiver$", timeout=120)
+
+    def another(self, title, place):
+        """A second Windows receiver in the same prefix, with a file of its own."""
+        return WineTarget(self, title, place)
 
     def wait_for_wineserver(self):
         if self.wineserver:
@@ -212,12 +224,29 @@ class WineReceiver(Receiver):
                 pass
 
 
+class WineTarget(Receiver):
+    def __init__(self, wine, title, place):
+        super().__init__("Wine", title, os.path.join(wine.workdir, title + ".txt"))
+        times = os.path.join(wine.workdir, title + "-times.txt")
+        self.arguments = [wine.wine, wine.program, "Z:" + self.output.replace("/", "\\"),
+                          "Z:" + times.replace("/", "\\"), title, str(place[0]), str(place[1])]
+        self.environment = wine.environment
+        self.restart()
+
+    def restart(self):
+        self.process = subprocess.Popen(self.arguments, env=self.environment,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = wait_for_window("^%s$" % self.title, timeout=120)
+
+
 class Session:
     def __init__(self, receiver, editor, workdir):
         self.editor = editor
         self.native = NativeReceiver(receiver, workdir)
         self.output = self.native.output
         self.editors = []
+        self.extra = []  # receivers of single tests
 
     def start_editor(self, arena):
         """Starts the editor and loads the arena through its Load button and
@@ -279,6 +308,8 @@ class Session:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        for receiver in self.extra:
+            receiver.close()
         self.native.close()
 
 
@@ -329,15 +360,31 @@ def first_difference(got, expected):
                                                  got[max(0, at - 20):at + 40])
 
 
-def wait_for_message_box(pid, timeout=5):
+def message_box(pid):
     """A window of the editor smaller than its main window: a message box."""
+    return next((window for window in mapped_windows("^Vorlath$", pid)
+                 if window_size(window)[0] < CLIENT_SIZE[0]), None)
+
+
+def wait_for_message_box(pid, timeout=5):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        for window in mapped_windows("^Vorlath$", pid):
-            if window_size(window)[0] < CLIENT_SIZE[0]:
-                return window
+        box = message_box(pid)
+        if box is not None:
+            return box
         time.sleep(0.05)
     return None
+
+
+def wait_until_box_or(pid, done, timeout):
+    """A message box of the editor, or None once done() holds or the time is up."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and not done():
+        box = message_box(pid)
+        if box is not None:
+            return box
+        time.sleep(0.05)
+    return message_box(pid)
 
 
 def close_message_box(box, pid):
@@ -346,6 +393,112 @@ def close_message_box(box, pid):
     deadline = time.monotonic() + 5
     while box in mapped_windows("^Vorlath$", pid) and time.monotonic() < deadline:
         time.sleep(0.05)
+
+
+def x_focus():
+    """The X input focus as xdpyinfo names it, for the log."""
+    info = subprocess.run(["xdpyinfo"], stdout=subprocess.PIPE, text=True).stdout
+    return next((line.split(":", 1)[1].strip() for line in info.splitlines()
+                 if line.startswith("focus:")), "unknown")
+
+
+def point_at(receiver):
+    xdotool("mousemove", "--window", receiver.window, "200", "100")
+
+
+# Where the windows of the focus drills stand: below the editor, side by side.
+TARGET_PLACES = {"X window": (0, 800), "Wine": (430, 800)}
+BYSTANDER_PLACE = (860, 800)
+
+
+def focus_drills(target, bystander, set_focus, editor, full):
+    """The keystrokes go only to the game window, the target, whatever happens
+    to it. In each drill F2 starts a transfer into the target; once three lines
+    have arrived, the keystrokes could reach another window (the bystander,
+    which records what it gets) or none. The transfer must stop then, with its
+    message, and type nothing more anywhere. Returns, by drill, the characters
+    that reached a window other than the target at the moment of F2."""
+    astray = {}
+
+    def set_x_focus(where, falls_back_to=None):
+        subprocess.run([set_focus, where] + ([falls_back_to] if falls_back_to else []), check=True)
+
+    def begin(pointer_root=False, falls_back_to=None):
+        target.focus()  # also makes a Wine target Wine's active window
+        bystander.clear()
+        if pointer_root:
+            set_x_focus("pointer-root")
+            point_at(target)
+        else:
+            if falls_back_to:
+                set_x_focus(target.window, falls_back_to)
+            point_at(bystander)
+        xdotool("key", "F2")
+        if pointer_root and target.name == "Wine":
+            # Wine reads keystrokes only while its window holds the X focus:
+            # with the focus on PointerRoot it gives up being active. So
+            # nothing shows how far the transfer is; a second puts the next
+            # move in its middle, as in the abort drills.
+            time.sleep(1.0)
+            return True
+        target.wait_until(lambda text: text.count("\n") >= 6, 15)
+        return target.received().count("\n") >= 6
+
+    def stopped():
+        """Whether the message box came once the transfer stopped, rather than
+        the end banner typed anywhere; the box is closed again."""
+        ending = "\n" + END + "\n"
+        box = wait_until_box_or(editor.pid, lambda: bystander.received().endswith(ending) or
+                                target.received().endswith(ending), 20)
+        time.sleep(3 * TICK)  # nothing may follow
+        if box is not None:
+            close_message_box(box, editor.pid)
+        return box is not None
+
+    def report(drill, told, started, elsewhere, stray):
+        astray[drill] = len(stray)
+        check(started and told and not stray and full.startswith(target.received()),
+              "%s, %s: the transfer stops with its message, and %s gets nothing"
+              % (target.name, drill, elsewhere))
+        if not started or not told or stray:
+            print("  %s; %s; %d characters to %s: %r"
+                  % ("lines arrived" if started else "no lines arrived in the target",
+                     "message shown" if told else "no message", len(stray), elsewhere, stray[:120]))
+
+    # The focus goes nowhere: what would follow once it comes back must not.
+    started = begin(pointer_root=False)
+    set_x_focus("none")
+    box = wait_for_message_box(editor.pid)
+    if box is not None:
+        close_message_box(box, editor.pid)
+    before = target.received()
+    xdotool("windowfocus", "--sync", target.window)
+    target.wait_until(lambda text: text.endswith("\n" + END + "\n"), 20 * TICK * 3 if box is None
+                      else 3 * TICK)
+    report("focus moved to None", box is not None, started, "the target after the focus came back",
+           target.received()[len(before):])
+
+    # Focus following the pointer: the game is the window under it at F2.
+    started = begin(pointer_root=True)
+    point_at(bystander)
+    report("PointerRoot, the pointer moved to another window", stopped(), started,
+           "the window now under the pointer", bystander.received())
+
+    # The target closes while the pointer rests on the bystander. Where the
+    # focus falls back to was set with it: PointerRoot hands the keystrokes to
+    # the window under the pointer, as without a window manager.
+    for falls_back_to in ("pointer-root", "parent", "none"):
+        if target.process.poll() is not None:
+            target.restart()
+        started = begin(falls_back_to=falls_back_to)
+        focused = x_focus()
+        target.process.kill()
+        target.process.wait()
+        print("  %s closed: X focus before %s; after %s" % (target.name, focused, x_focus()))
+        told = stopped()
+        report("the target closed mid-transfer, the focus falling back to %s" % falls_back_to,
+               told, started, "the window under the pointer", bystander.received())
+    return astray
 
 
 # The layouts of the exactness table, with the lock keys on for the row. Each
@@ -514,6 +667,25 @@ def run(arguments):
             if box is not None:
                 close_message_box(box, editor.pid)
 
+        # Typed only into the game window, whatever happens to it.
+        bystander = NativeReceiver(arguments.receiver, workdir, "VorlathBystander",
+                                   BYSTANDER_PLACE)
+        session.extra.append(bystander)
+        drills = {}
+        for kind in ["X window"] + (["Wine"] if wine else []):
+            place = TARGET_PLACES[kind]
+            target = (NativeReceiver(arguments.receiver, workdir, "VorlathTarget", place)
+                      if kind == "X window" else wine.another("VorlathWineTarget", place))
+            session.extra.append(target)
+            check(target.window is not None, "%s: the target window opens" % kind)
+            if target.window is not None:
+                drills[kind] = focus_drills(target, bystander, arguments.set_focus, editor, full)
+        print("\nCharacters that reached a window other than the game window:")
+        for kind, astray in drills.items():
+            for drill, count in astray.items():
+                print("  %-9s %-50s %d" % (kind, drill, count))
+        print(flush=True)
+
         session.focus_receiver()
         xdotool("keydown", "F2")
         time.sleep(1.5)  # long enough for the key to repeat
@@ -566,6 +738,7 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--receiver", required=True)
     parser.add_argument("--editor", required=True)
+    parser.add_argument("--set-focus", required=True, help="the program that sets the X focus")
     parser.add_argument("--wine", help="Wine's program; without it, no Windows receiver")
     parser.add_argument("--wine-receiver", help="the Windows receiver program")
     sys.exit(run(parser.parse_args()))

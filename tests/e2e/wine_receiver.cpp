@@ -4,11 +4,13 @@
 // which the chat would not show as typed) as "[dead X]". For each Enter it also
 // notes, in the file named by the second argument, how many characters the
 // line before it had, how long they took to arrive, first to last, and when
-// the Enter arrived, in milliseconds.
+// the Enter arrived, in milliseconds. Given a title and a place, it can stand
+// beside others.
 // Plain Win32, built on its own with mingw-w64.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -78,10 +80,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: wine_receiver OUTPUT TIMES\n");
+    if (argc != 3 && argc != 6) {
+        std::fprintf(stderr, "usage: wine_receiver OUTPUT TIMES [TITLE X Y]\n");
         return 2;
     }
+    const bool placed = argc == 6;
+    const wchar_t* title = placed ? argv[3] : L"VorlathWineReceiver";
+    const int x = placed ? _wtoi(argv[4]) : 420;
+    const int y = placed ? _wtoi(argv[5]) : 0;
     Output = OpenForAppending(argv[1]);
     Times = OpenForAppending(argv[2]);
     if (Output == INVALID_HANDLE_VALUE || Times == INVALID_HANDLE_VALUE)
@@ -95,9 +101,8 @@ int wmain(int argc, wchar_t** argv) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"VorlathWineReceiver";
     RegisterClassExW(&windowClass);
-    const HWND window =
-        CreateWindowExW(0, windowClass.lpszClassName, L"VorlathWineReceiver", WS_OVERLAPPEDWINDOW,
-                        420, 0, 400, 200, nullptr, nullptr, instance, nullptr);
+    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, x,
+                                        y, 400, 200, nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
         return 1;
     ShowWindow(window, SW_SHOWNORMAL);

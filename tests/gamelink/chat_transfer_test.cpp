@@ -58,7 +58,8 @@ class ChatTransferTest : public ::testing::Test {
     test::FakeTransferWindow window;
     test::FakeTimer timer;
     RecordingKeyboard keyboard;
-    ChatTransfer transfer{window, timer, keyboard};
+    platform::FakeWindowFocus focus;
+    ChatTransfer transfer{window, timer, keyboard, focus};
 };
 
 // A few cells of every type, so that the code is not all spaces.
@@ -209,7 +210,8 @@ TEST_F(ChatTransferTest, RefusedKeystrokesEndTheTransferAndAreReported) {
         test::FakeTransferWindow window;
         test::FakeTimer timer;
         RecordingKeyboard keyboard;
-        ChatTransfer transfer{window, timer, keyboard};
+        platform::FakeWindowFocus focus;
+        ChatTransfer transfer{window, timer, keyboard, focus};
         timer.OnTick = [&] { transfer.Timer_MsgDelayTimer(); };
         bool idleWhenTold = false;
         window.OnMessage = [&] {
@@ -263,63 +265,195 @@ TEST_F(ChatTransferTest, TransferStartedWhileTheFailureIsShownRunsUndisturbed) {
     EXPECT_EQ(keyboard.Keystrokes.size(), 4u + 60u);
 }
 
-// F2 while the editor is the active window would type into its own controls.
-TEST_F(ChatTransferTest, F2InTheEditorItselfTypesNothing) {
-    PaintSample(window.arena, 2);
-    const auto codeBefore = window.record.Code()[0];
-    keyboard.Focus = window.OwnWindow;
-    PressF2();
-    RunToEnd();
-    EXPECT_TRUE(keyboard.Keystrokes.empty());
-    ExpectIdle();
-    EXPECT_EQ(window.record.Code()[0], codeBefore) << "the arena is not even encoded";
-    EXPECT_EQ(window.TransferMessages,
-              std::vector<std::string>{std::string(MakeGameActiveMessage)});
+// Where the keystrokes go, as the platform would report it.
+struct Scene {
+    platform::KeyboardFocus focus;
+    platform::WindowId pointer = platform::NoWindow; // top-level window under the pointer
+    bool gameClosed = false;
+};
 
-    keyboard.Focus = 7;
-    PressF2();
-    RunToEnd();
-    EXPECT_EQ(keyboard.Keystrokes.size(), 60u) << "with the game active it types";
+constexpr platform::WindowId Game = platform::FakeWindowFocus::GameWindow;
+constexpr platform::WindowId Other = 8;
+constexpr platform::WindowId Editor = 1000; // the editor's own window
+constexpr platform::KeyboardFocus NoFocus{platform::KeyboardFocus::None};
+constexpr platform::KeyboardFocus PointerRoot{platform::KeyboardFocus::PointerRoot};
+constexpr platform::KeyboardFocus FocusIn(platform::WindowId window) {
+    return {platform::KeyboardFocus::Window, window};
 }
 
-// Checked before every step: once another window has the focus the transfer
-// stops, with nothing more typed (no abort banner either). Where the focus
-// cannot be told, the transfer goes on.
-TEST_F(ChatTransferTest, FocusTakenByAnotherWindowStopsTheTransferAtOnce) {
-    constexpr platform::WindowId Game = 7;
-    constexpr platform::WindowId Other = 8;
+void Show(platform::FakeWindowFocus& focus, const Scene& scene) {
+    focus.Current = scene.focus;
+    focus.UnderPointer = scene.pointer;
+    focus.Closed.clear();
+    if (scene.gameClosed)
+        focus.Closed.push_back(Game);
+}
+
+// F2 types only when it finds a game window: the one holding the focus, or
+// with the focus following the pointer, the one under the pointer. The editor
+// itself, the bare desktop or no focus at all would leave the lines to chance.
+TEST_F(ChatTransferTest, F2TypesOnlyWhenItFindsTheGameWindow) {
+    ASSERT_EQ(window.OwnWindow, Editor);
     const struct {
         const char* name;
-        platform::WindowId atStart;
+        Scene atF2;
+        bool types;
+    } cases[] = {
+        {"a game window focused", {FocusIn(Game)}, true},
+        {"the editor focused", {FocusIn(Editor), Game}, false},
+        {"no focus", {NoFocus, Game}, false},
+        {"focus following the pointer, on a game window", {PointerRoot, Game}, true},
+        {"focus following the pointer, on the editor", {PointerRoot, Editor}, false},
+        {"focus following the pointer, on the desktop", {PointerRoot, platform::NoWindow}, false},
+    };
+    PaintSample(window.arena, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyboard.Keystrokes.clear();
+        window.TransferMessages.clear();
+        window.record.Code()[0] = 'x';
+        Show(focus, c.atF2);
+        PressF2();
+        RunToEnd();
+        ExpectIdle();
+        EXPECT_EQ(keyboard.Keystrokes.size(), c.types ? 60u : 0u);
+        EXPECT_EQ(window.TransferMessages,
+                  c.types ? std::vector<std::string>{}
+                          : std::vector<std::string>{std::string(MakeGameActiveMessage)});
+        EXPECT_EQ(window.record.Code()[0] == 'x', !c.types)
+            << "the arena is encoded only to type it";
+    }
+}
+
+// Checked before every step, the abort included: once the keystrokes would
+// reach anything but the game window, the transfer stops with nothing more
+// typed (no abort banner either) and says why.
+TEST_F(ChatTransferTest, TheTransferStopsOnceTheKeystrokesWouldMissTheGameWindow) {
+    const Scene focused{FocusIn(Game), Other};
+    const Scene pointed{PointerRoot, Game};
+    const struct {
+        const char* name;
+        Scene atF2;
         int ticksBeforeChange;
-        platform::WindowId changedTo;
+        Scene changed;
         bool abortAfterChange;
         std::size_t typed; // keystrokes in all
-        bool stopped;
     } cases[] = {
-        {"after line 5", Game, 15, Other, false, 15, true},
-        {"in the middle of a line", Game, 16, Other, false, 16, true},
-        {"to the editor", Game, 15, 1000, false, 15, true},
-        {"then F2", Game, 4, Other, true, 4, true},
-        {"to none", Game, 15, platform::NoWindow, false, 60, false},
-        {"unknown at F2", platform::NoWindow, 15, Other, false, 60, false},
+        {"focus kept", focused, 15, focused, false, 60},
+        {"another window after line 5", focused, 15, {FocusIn(Other), Other}, false, 15},
+        {"another window in the middle of a line", focused, 16, {FocusIn(Other)}, false, 16},
+        {"the editor", focused, 15, {FocusIn(Editor)}, false, 15},
+        {"another window, then F2", focused, 4, {FocusIn(Other)}, true, 4},
+        {"no focus", focused, 15, {NoFocus, Game}, false, 15},
+        {"no focus, then F2", focused, 4, {NoFocus, Game}, true, 4},
+        {"game closed, the focus back to the pointer",
+         focused,
+         15,
+         {PointerRoot, Other, true},
+         false,
+         15},
+        {"focus to the pointer, resting on the game", focused, 15, {PointerRoot, Game}, false, 15},
+        {"game closed, still reported focused",
+         focused,
+         15,
+         {FocusIn(Game), Game, true},
+         false,
+         15},
+        {"pointer kept", pointed, 15, pointed, false, 60},
+        {"pointer to another window", pointed, 15, {PointerRoot, Other}, false, 15},
+        {"pointer to another window, then F2", pointed, 4, {PointerRoot, Other}, true, 4},
+        {"pointer to the desktop", pointed, 16, {PointerRoot, platform::NoWindow}, false, 16},
+        {"the game window takes the focus", pointed, 15, {FocusIn(Game), Game}, false, 15},
+        {"another window takes the focus", pointed, 15, {FocusIn(Other), Game}, false, 15},
+        {"no focus under the pointer", pointed, 15, {NoFocus, Game}, false, 15},
+        {"game closed under the pointer", pointed, 15, {PointerRoot, Game, true}, false, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         keyboard.Keystrokes.clear();
         window.TransferMessages.clear();
-        keyboard.Focus = c.atStart;
+        Show(focus, c.atF2);
         PressF2();
+        ASSERT_TRUE(transfer.TransferRunning());
         timer.RunTicks(c.ticksBeforeChange);
-        keyboard.Focus = c.changedTo;
+        Show(focus, c.changed);
         if (c.abortAfterChange)
             PressF2();
         RunToEnd();
         ExpectIdle();
         EXPECT_EQ(keyboard.Keystrokes.size(), c.typed);
         EXPECT_EQ(window.TransferMessages,
-                  c.stopped ? std::vector<std::string>{std::string(FocusLostMessage)}
-                            : std::vector<std::string>{});
+                  c.typed == 60 ? std::vector<std::string>{}
+                                : std::vector<std::string>{std::string(FocusLostMessage)});
+    }
+}
+
+// Notes each keystroke typed while other programs could still move the focus.
+class HoldCheckingKeyboard : public RecordingKeyboard {
+  public:
+    explicit HoldCheckingKeyboard(const platform::FakeWindowFocus& focus) : Focus_(focus) {}
+    bool PressEnter() override {
+        LooseKeystrokes += !Focus_.Held;
+        return RecordingKeyboard::PressEnter();
+    }
+    bool TypeText(std::string_view text) override {
+        LooseKeystrokes += !Focus_.Held;
+        return RecordingKeyboard::TypeText(text);
+    }
+    int LooseKeystrokes = 0;
+
+  private:
+    const platform::FakeWindowFocus& Focus_;
+};
+
+// What was found before a step must still hold when its keystrokes arrive, so
+// other programs are held still from the look at the focus to the step's last
+// keystroke; never between steps, nor while a message waits for the user.
+TEST(ChatTransferHoldTest, OtherProgramsAreHeldStillForEachStepOnly) {
+    const struct {
+        const char* name;
+        int ticksBeforeF2;     // -1: no second F2
+        int ticksBeforeChange; // -1: the focus stays
+        int acceptedCalls;     // -1: every keystroke taken
+        std::size_t typed;
+    } cases[] = {
+        {"a whole transfer", -1, -1, -1, 60},  {"an abort", 8, -1, -1, 8 + 4},
+        {"the focus lost", -1, 10, -1, 10},    {"the focus lost, then F2", 5, 5, -1, 5},
+        {"a refused keystroke", -1, -1, 8, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeTransferWindow window;
+        test::FakeTimer timer;
+        platform::FakeWindowFocus focus;
+        HoldCheckingKeyboard keyboard(focus);
+        ChatTransfer transfer{window, timer, keyboard, focus};
+        keyboard.AcceptedCalls = c.acceptedCalls;
+        int heldAfterStep = 0;
+        int heldAtMessage = 0;
+        timer.OnTick = [&] {
+            transfer.Timer_MsgDelayTimer();
+            heldAfterStep += focus.Held;
+        };
+        window.OnMessage = [&] { heldAtMessage += focus.Held; };
+
+        transfer.HotKeyPressed();
+        EXPECT_FALSE(focus.Held) << "F2 itself types nothing";
+        for (int tick = 0; tick < 100 && transfer.TransferRunning(); ++tick) {
+            if (tick == c.ticksBeforeChange)
+                focus.FocusWindow(Other);
+            if (tick == c.ticksBeforeF2) {
+                transfer.HotKeyPressed();
+                heldAfterStep += focus.Held;
+            }
+            timer.RunTicks(1);
+        }
+        EXPECT_EQ(keyboard.Keystrokes.size(), c.typed);
+        EXPECT_EQ(keyboard.LooseKeystrokes, 0);
+        EXPECT_GE(focus.Holds, 1);
+        EXPECT_EQ(heldAfterStep, 0);
+        EXPECT_EQ(heldAtMessage, 0);
+        EXPECT_FALSE(focus.Held);
     }
 }
 

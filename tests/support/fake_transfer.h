@@ -68,6 +68,7 @@ class FakeTransferWindow : public TransferWindow {
     bool IsOwnWindow(platform::WindowId window) override { return window == OwnWindow; }
     void ShowTransferMessage(std::string_view text) override {
         TransferMessages.emplace_back(text);
+        OnMessage();
     }
     void ShowProgress(std::string_view text) override { Progress = text; }
 
@@ -76,6 +77,7 @@ class FakeTransferWindow : public TransferWindow {
     ArenaRecord record;
     bool ImageVisible = true;
     int MessagesShown = 0;
+    // Called with each message, as the nested event loop of its box would run.
     std::function<void()> OnMessage = [] {};
     // The editor's own window, as the focus reports it.
     platform::WindowId OwnWindow = 1000;

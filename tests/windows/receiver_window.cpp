@@ -8,7 +8,7 @@ constexpr int Width = 900;
 constexpr int EditHeight = 30;
 } // namespace
 
-ReceiverWindow::ReceiverWindow() {
+ReceiverWindow::ReceiverWindow(const wchar_t* title) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -18,7 +18,7 @@ ReceiverWindow::ReceiverWindow() {
     windowClass.lpszClassName = ClassName;
     RegisterClassExW(&windowClass);
 
-    Window_ = CreateWindowExW(0, ClassName, Title, WS_OVERLAPPEDWINDOW, 0, 0, Width, 300, nullptr,
+    Window_ = CreateWindowExW(0, ClassName, title, WS_OVERLAPPEDWINDOW, 0, 0, Width, 300, nullptr,
                               nullptr, instance, this);
     if (Window_ == nullptr)
         return;
@@ -29,8 +29,13 @@ ReceiverWindow::ReceiverWindow() {
 }
 
 ReceiverWindow::~ReceiverWindow() {
+    Close();
+}
+
+void ReceiverWindow::Close() {
     if (Window_ != nullptr)
         DestroyWindow(Window_);
+    Window_ = nullptr;
 }
 
 LRESULT CALLBACK ReceiverWindow::WindowProc(HWND window, UINT message, WPARAM wParam,

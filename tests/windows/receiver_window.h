@@ -14,12 +14,15 @@ class ReceiverWindow {
   public:
     static constexpr wchar_t Title[] = L"Vorlath Wine receiver";
 
-    ReceiverWindow();
+    explicit ReceiverWindow(const wchar_t* title = Title);
     ~ReceiverWindow();
     ReceiverWindow(const ReceiverWindow&) = delete;
     ReceiverWindow& operator=(const ReceiverWindow&) = delete;
 
     bool Exists() const { return Edit_ != nullptr; }
+    HWND Handle() const { return Window_; }
+    // Closes the window as its close box would.
+    void Close();
 
     const std::string& Received() const { return Received_; }
     void ClearReceived() { Received_.clear(); }

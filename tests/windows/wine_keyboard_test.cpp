@@ -6,6 +6,7 @@
 #include "gamelink/platform/system_game_keyboard.h"
 #include "gamelink/platform/windows/send_input_injector.h"
 #include "gamelink/platform/windows/windows_hot_key.h"
+#include "gamelink/platform/windows/windows_window_focus.h"
 #include "receiver_window.h"
 #include "windows_transfer_timer.h"
 #include "wine_check.h"
@@ -64,13 +65,17 @@ class TestWindow final : public TransferWindow {
     }
     void ShowKeystrokesNotSent() override { ++KeystrokesNotSentShown; }
     bool IsOwnWindow(platform::WindowId) override { return false; }
-    void ShowTransferMessage(std::string_view) override { ++TransferMessagesShown; }
+    void ShowTransferMessage(std::string_view text) override {
+        ++TransferMessagesShown;
+        LastTransferMessage = text;
+    }
     void ShowProgress(std::string_view) override {}
 
     ArenaCodeBuffer Code{};
     double EndedAtMs = 0;
     int KeystrokesNotSentShown = 0;
     int TransferMessagesShown = 0;
+    std::string LastTransferMessage;
 };
 
 // A transfer wired as the editor wires it, with a receiver for its keystrokes.
@@ -104,8 +109,9 @@ struct Rig {
     ReceiverWindow receiver;
     TestWindow window;
     platform::SendInputInjector keyboard;
+    platform::WindowsWindowFocus focus;
     WindowsTransferTimer timer{[this] { transfer.Timer_MsgDelayTimer(); }};
-    ChatTransfer transfer{window, timer, keyboard};
+    ChatTransfer transfer{window, timer, keyboard, focus};
     platform::WindowsHotKey hotKey;
     bool transferOnF2 = true;
     int presses = 0;
@@ -221,6 +227,70 @@ void CheckAborts(Rig& rig) {
     rig.timer.TickLimit = -1;
 }
 
+platform::WindowId IdOf(HWND window) {
+    return reinterpret_cast<platform::WindowId>(window);
+}
+
+// The game window is the foreground window at F2, as a top-level window: the
+// focus on one of its controls is the focus in it. Once another window, or
+// none, is in the foreground, the transfer stops and types nothing more.
+void CheckFocusRule(Rig& rig) {
+    rig.receiver.FocusEdit();
+    PumpMessagesFor(200);
+    const platform::KeyboardFocus inEdit = rig.focus.Focus();
+    Check(inEdit.kind == platform::KeyboardFocus::Window &&
+              inEdit.TopLevel == IdOf(rig.receiver.Handle()),
+          "with its EDIT control focused, the receiver is the focused top-level window");
+    Check(rig.focus.WindowExists(inEdit.TopLevel), "the focused window exists");
+
+    ReceiverWindow other(L"Vorlath other window");
+    const struct {
+        const char* name;
+        bool closeTarget; // else another window comes to the foreground
+    } cases[] = {{"another window comes to the foreground", false},
+                 {"the game window closes", true}};
+    for (const auto& c : cases) {
+        ReceiverWindow target(L"Vorlath target window");
+        target.FocusWindow();
+        PumpMessagesFor(200);
+        const HWND closed = target.Handle();
+        rig.receiver.ClearReceived();
+        other.ClearReceived();
+        const int messagesBefore = rig.window.TransferMessagesShown;
+        rig.timer.TickLimit = -1;
+        rig.transfer.HotKeyPressed();
+        Check(rig.transfer.TransferRunning(), std::string(c.name) + ": F2 starts a transfer");
+        PumpMessagesUntil([&] { return rig.timer.Ticks() >= 9; }, KeyWaitMs);
+        if (c.closeTarget)
+            target.Close();
+        else
+            other.FocusWindow();
+        PumpMessagesUntil([&] { return !rig.transfer.TransferRunning(); }, KeyWaitMs);
+        PumpMessagesFor(300);
+        if (c.closeTarget) {
+            Check(!rig.focus.WindowExists(IdOf(closed)), "a closed window no longer exists");
+            std::printf("after the game window closed, the foreground window is %s\n",
+                        GetForegroundWindow() == nullptr                 ? "none"
+                        : GetForegroundWindow() == other.Handle()        ? "the other window"
+                        : GetForegroundWindow() == rig.receiver.Handle() ? "the receiver"
+                                                                         : "another window");
+        }
+        const std::string sent = Sent(rig.transfer.Lines(), rig.transfer.Lines().LineCount);
+        Check(!rig.transfer.TransferRunning() &&
+                  rig.window.TransferMessagesShown == messagesBefore + 1 &&
+                  rig.window.LastTransferMessage == FocusLostMessage,
+              std::string(c.name) + ": the transfer stops and says that the game lost the focus");
+        std::printf("%s: %zu characters reached other windows\n", c.name,
+                    other.Received().size() + rig.receiver.Received().size());
+        CheckText(other.Received() + rig.receiver.Received(), "",
+                  std::string(c.name) + ": no other window gets a keystroke");
+        Check(target.Received().size() > 6 && sent.starts_with(target.Received()),
+              std::string(c.name) + ": the game window got the lines up to then");
+    }
+    rig.receiver.FocusWindow();
+    PumpMessagesFor(200);
+}
+
 } // namespace
 
 int Run() {
@@ -239,9 +309,10 @@ int Run() {
     CheckHeldKey(rig);
     CheckWholeTransfer(rig);
     CheckAborts(rig);
+    Check(rig.window.TransferMessagesShown == 0, "the receiver kept the focus throughout");
+    CheckFocusRule(rig);
     rig.hotKey.Release();
     Check(rig.window.KeystrokesNotSentShown == 0, "every keystroke was taken");
-    Check(rig.window.TransferMessagesShown == 0, "the receiver kept the focus throughout");
 
     const int failures = FailureCount();
     std::printf(failures == 0 ? "PASSED\n" : "%d check(s) FAILED\n", failures);

@@ -1,7 +1,6 @@
 // The keystroke side of the X11 backend against a real X server (run through
-// with_xvfb.sh): what it borrows of the keyboard mapping and gives back, and
-// which window it reports as focused. What the keys type is checked end to
-// end, in a native window and under Wine.
+// with_xvfb.sh): what it borrows of the keyboard mapping and gives back. What
+// the keys type is checked end to end, in a native window and under Wine.
 
 #include "gamelink/platform/x11/x11_keyboard.h"
 #include "x11_test_support.h"
@@ -74,35 +73,6 @@ TEST_F(X11KeyboardTest, ALayoutLoadedMeanwhileKeepsItsKeys) {
     keyboard.RestoreSpareKeys();
     EXPECT_FALSE(keyboard.HasBorrowedKeys());
     EXPECT_EQ(Mapping(connection.Handle).Symbols, loaded.Symbols);
-}
-
-TEST_F(X11KeyboardTest, FocusedWindowIsTheInputFocusOrNoneWhenItCannotBeTold) {
-    X11Keyboard keyboard(connection.Handle);
-    const xcb_window_t window = xcb_generate_id(connection.Handle);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.Handle)).data;
-    xcb_create_window(connection.Handle, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10,
-                      0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    xcb_map_window(connection.Handle, window);
-    // Mapped before the focus is set: the request is checked.
-    std::free(xcb_get_input_focus_reply(connection.Handle, xcb_get_input_focus(connection.Handle),
-                                        nullptr));
-
-    const struct {
-        xcb_window_t focus;
-        WindowId reported;
-    } cases[] = {
-        {window, window},
-        {XCB_INPUT_FOCUS_POINTER_ROOT, NoWindow},
-        {XCB_NONE, NoWindow},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.focus);
-        xcb_set_input_focus(connection.Handle, XCB_INPUT_FOCUS_NONE, c.focus, XCB_CURRENT_TIME);
-        EXPECT_EQ(keyboard.FocusedWindow(), c.reported);
-    }
-    xcb_set_input_focus(connection.Handle, XCB_INPUT_FOCUS_NONE, XCB_INPUT_FOCUS_POINTER_ROOT,
-                        XCB_CURRENT_TIME);
-    xcb_destroy_window(connection.Handle, window);
 }
 
 } // namespace

@@ -16,8 +16,18 @@ enum class HotKeyResult {
 
 // A top-level window of the windowing system: an X window id, or a Windows HWND.
 using WindowId = std::uint64_t;
-// The focus cannot be told (X11: no focus, or the focus follows the pointer).
 inline constexpr WindowId NoWindow = 0;
+
+// Where keystrokes go now.
+struct KeyboardFocus {
+    enum Kind : std::uint8_t {
+        None,        // nowhere: no window has the focus
+        PointerRoot, // to the window under the pointer (X11 without a window manager)
+        Window,      // into the top-level window TopLevel
+    };
+    Kind kind = None;
+    WindowId TopLevel = NoWindow;
+};
 
 // The system-wide F2 hot key, without modifier keys. One press of F2 is one
 // call of the callback, on the GUI thread; held keys do not repeat it.
@@ -41,8 +51,26 @@ class KeystrokeInjector {
     virtual bool PressEnter() = 0;
     // The characters of text (printable ASCII, 32 to 126), in order, with no pause.
     virtual bool TypeText(std::string_view text) = 0;
-    // The window that the keystrokes would reach now, or NoWindow.
-    virtual WindowId FocusedWindow() = 0;
+};
+
+// Which window the keystrokes reach. Windows are compared as top-level windows,
+// the whole window of a program as the player sees it: Wine and toolkits move
+// the focus among child windows of their own.
+class WindowFocus {
+  public:
+    virtual ~WindowFocus() = default;
+
+    virtual KeyboardFocus Focus() = 0;
+    // The top-level window under the pointer; NoWindow over the bare desktop.
+    virtual WindowId TopLevelUnderPointer() = 0;
+    virtual bool WindowExists(WindowId window) = 0;
+
+    // From HoldStill to LetGo, other programs can neither move the focus or
+    // the pointer nor close a window, so that what was found before a step
+    // still holds when its keystrokes arrive. Only for the few milliseconds of
+    // one step; LetGo does nothing when nothing is held.
+    virtual void HoldStill() {}
+    virtual void LetGo() {}
 };
 
 } // namespace vorlath::platform

@@ -10,6 +10,7 @@ namespace vorlath::platform {
 struct GameKeyboard {
     std::unique_ptr<GlobalHotKey> HotKey;
     std::unique_ptr<KeystrokeInjector> Keyboard;
+    std::unique_ptr<WindowFocus> Focus;
 };
 
 // Before the application object is created: chooses a windowing platform on

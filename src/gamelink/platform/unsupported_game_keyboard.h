@@ -21,7 +21,13 @@ class UnsupportedKeyboard : public KeystrokeInjector {
   public:
     bool PressEnter() override { return false; }
     bool TypeText(std::string_view) override { return false; }
-    WindowId FocusedWindow() override { return NoWindow; }
+};
+
+class UnsupportedFocus : public WindowFocus {
+  public:
+    KeyboardFocus Focus() override { return {}; }
+    WindowId TopLevelUnderPointer() override { return NoWindow; }
+    bool WindowExists(WindowId) override { return false; }
 };
 
 } // namespace vorlath::platform

@@ -3,6 +3,7 @@
 #include "gamelink/platform/game_keyboard.h"
 #include "gamelink/platform/system_game_keyboard.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,8 +59,6 @@ class RecordingKeyboard : public KeystrokeInjector {
         return true;
     }
 
-    WindowId FocusedWindow() override { return Focus; }
-
     // What the focused window would show: each Enter ends a line.
     std::string Typed() const {
         std::string typed;
@@ -70,8 +69,6 @@ class RecordingKeyboard : public KeystrokeInjector {
 
     std::vector<Keystroke> Keystrokes;
     std::int64_t Now = 0;
-    // The window the test has given the focus to.
-    WindowId Focus = NoWindow;
     // Calls accepted before the keyboard starts refusing; negative: never refuses.
     int AcceptedCalls = -1;
     int Refusals = 0;
@@ -88,6 +85,35 @@ class RecordingKeyboard : public KeystrokeInjector {
     int Calls_ = 0;
 };
 
+// The focus and the pointer where the test puts them; until then a game
+// window has the focus.
+class FakeWindowFocus : public WindowFocus {
+  public:
+    // Beyond any id a window of the editor's gets, on any platform.
+    static constexpr WindowId GameWindow = WindowId{0x6a3e} << 32;
+
+    KeyboardFocus Focus() override { return Current; }
+    WindowId TopLevelUnderPointer() override { return UnderPointer; }
+    bool WindowExists(WindowId window) override {
+        return window != NoWindow &&
+               std::find(Closed.begin(), Closed.end(), window) == Closed.end();
+    }
+
+    void HoldStill() override {
+        ++Holds;
+        Held = true;
+    }
+    void LetGo() override { Held = false; }
+
+    void FocusWindow(WindowId window) { Current = {KeyboardFocus::Window, window}; }
+
+    KeyboardFocus Current{KeyboardFocus::Window, GameWindow};
+    WindowId UnderPointer = NoWindow;
+    std::vector<WindowId> Closed;
+    bool Held = false;
+    int Holds = 0;
+};
+
 inline RecordingKeyboard::Keystroke Enter(std::int64_t time = 0) {
     return {RecordingKeyboard::Keystroke::Enter, {}, time};
 }
@@ -95,9 +121,11 @@ inline RecordingKeyboard::Keystroke Typed(std::string text, std::int64_t time = 
     return {RecordingKeyboard::Keystroke::Text, std::move(text), time};
 }
 
-// A hot key that registers and a keyboard that records, in place of the system's.
+// A hot key that registers, a keyboard that records and a game window with
+// the focus, in place of the system's.
 inline GameKeyboard FakeGameKeyboard() {
-    return {std::make_unique<FakeHotKey>(), std::make_unique<RecordingKeyboard>()};
+    return {std::make_unique<FakeHotKey>(), std::make_unique<RecordingKeyboard>(),
+            std::make_unique<FakeWindowFocus>()};
 }
 
 } // namespace vorlath::platform

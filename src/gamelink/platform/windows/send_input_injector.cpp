@@ -42,8 +42,4 @@ bool SendInputInjector::TypeText(std::string_view text) {
     return true;
 }
 
-WindowId SendInputInjector::FocusedWindow() {
-    return reinterpret_cast<WindowId>(GetForegroundWindow());
-}
-
 } // namespace vorlath::platform

@@ -20,8 +20,6 @@ class SendInputInjector final : public KeystrokeInjector {
     bool PressEnter() override;
     // Stops at the first character that the system does not take in full.
     bool TypeText(std::string_view text) override;
-    // The foreground window; NoWindow while none is (the desktop is switching).
-    WindowId FocusedWindow() override;
 
   private:
     SendInputFunction SendInput_;

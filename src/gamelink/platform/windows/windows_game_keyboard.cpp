@@ -1,6 +1,7 @@
 #include "gamelink/platform/system_game_keyboard.h"
 #include "gamelink/platform/windows/send_input_injector.h"
 #include "gamelink/platform/windows/windows_hot_key.h"
+#include "gamelink/platform/windows/windows_window_focus.h"
 
 namespace vorlath::platform {
 
@@ -8,7 +9,8 @@ namespace vorlath::platform {
 void PrepareGameKeyboardPlatform() {}
 
 GameKeyboard CreateGameKeyboard() {
-    return {std::make_unique<WindowsHotKey>(), std::make_unique<SendInputInjector>()};
+    return {std::make_unique<WindowsHotKey>(), std::make_unique<SendInputInjector>(),
+            std::make_unique<WindowsWindowFocus>()};
 }
 
 } // namespace vorlath::platform

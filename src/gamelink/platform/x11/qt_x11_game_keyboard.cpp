@@ -4,6 +4,7 @@
 #include "gamelink/platform/unsupported_game_keyboard.h"
 #include "gamelink/platform/x11/x11_hot_key_grab.h"
 #include "gamelink/platform/x11/x11_keyboard.h"
+#include "gamelink/platform/x11/x11_window_focus.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -107,11 +108,12 @@ GameKeyboard CreateGameKeyboard() {
                                 ? HotKeyResult::NoDisplay
                                 : HotKeyResult::NotSupported;
         return {std::make_unique<UnsupportedHotKey>(reason),
-                std::make_unique<UnsupportedKeyboard>()};
+                std::make_unique<UnsupportedKeyboard>(), std::make_unique<UnsupportedFocus>()};
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     return {std::make_unique<QtX11HotKey>(connection, root),
-            std::make_unique<QtX11Keyboard>(connection)};
+            std::make_unique<QtX11Keyboard>(connection),
+            std::make_unique<X11WindowFocus>(connection, root)};
 }
 
 } // namespace vorlath::platform

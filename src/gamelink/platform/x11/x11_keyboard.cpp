@@ -199,16 +199,4 @@ bool X11Keyboard::TypeText(std::string_view text) {
     return Finish(true);
 }
 
-WindowId X11Keyboard::FocusedWindow() {
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(Connection_, xcb_get_input_focus(Connection_), nullptr);
-    if (!reply)
-        return NoWindow;
-    const xcb_window_t focus = reply->focus;
-    std::free(reply);
-    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
-        return NoWindow;
-    return focus;
-}
-
 } // namespace vorlath::platform

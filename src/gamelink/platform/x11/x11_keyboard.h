@@ -50,8 +50,6 @@ class X11Keyboard : public KeystrokeInjector {
 
     bool PressEnter() override;
     bool TypeText(std::string_view text) override;
-    // The input focus window; NoWindow for PointerRoot and None.
-    WindowId FocusedWindow() override;
 
     // Whether spare keys carry characters of the last lines.
     bool HasBorrowedKeys() const { return !Borrowed_.empty(); }
