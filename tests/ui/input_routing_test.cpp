@@ -16,7 +16,7 @@ class InputRoutingTest : public QObject {
 
     std::unique_ptr<TMainForm> form;
     platform::FakeHotKey* hotKey = nullptr;
-    platform::RecordingKeyboard* typed = nullptr;
+    platform::FakeWindowFocus* focus = nullptr;
 
     bool CanUndo() const { return form->Menu_Undo->isEnabled(); }
     int CountOf(CellType type) const { return form->ArenaState().Counts()[type]; }
@@ -52,7 +52,7 @@ class InputRoutingTest : public QObject {
     void init() {
         platform::GameKeyboard keyboard = FakeGameKeyboard();
         hotKey = static_cast<platform::FakeHotKey*>(keyboard.HotKey.get());
-        typed = static_cast<platform::RecordingKeyboard*>(keyboard.Keyboard.get());
+        focus = static_cast<platform::FakeWindowFocus*>(keyboard.Focus.get());
         form = std::make_unique<TMainForm>(std::move(keyboard));
         ShowActive(form.get());
     }
@@ -64,7 +64,7 @@ class InputRoutingTest : public QObject {
         PressArena();
         QCOMPARE(CellAt(0, 0), Platform);
         QVERIFY(CanUndo()); // before the stroke has ended
-        typed->Focus = static_cast<platform::WindowId>(form->winId());
+        focus->FocusWindow(static_cast<platform::WindowId>(form->winId()));
         AnswerNextModal([](QWidget* box) {
             QTest::mouseRelease(box, Qt::LeftButton);
             static_cast<QDialog*>(box)->accept();
@@ -102,7 +102,7 @@ class InputRoutingTest : public QObject {
             ShowActive(&other);
             ShowActive(form.get());
         } else if (how == "image hidden by a transfer") {
-            typed->Focus = 4242;
+            focus->FocusWindow(platform::FakeWindowFocus::GameWindow);
             hotKey->Press();
             QVERIFY(form->MainImage->isHidden());
             while (form->TransferRunning())

@@ -1,6 +1,7 @@
 #include "gamelink/platform/x11/x11_key_ledger.h"
 
 #include "gamelink/platform/x11/borrowed_keys_record.h"
+#include "gamelink/platform/x11/server_grab.h"
 
 #include <xcb/xcb.h>
 
@@ -21,23 +22,6 @@ struct FreeDeleter {
     void operator()(void* pointer) const { std::free(pointer); }
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
-
-// Other clients wait while the record is read, checked and written.
-class ServerGrab {
-  public:
-    explicit ServerGrab(xcb_connection_t* connection) : Connection_(connection) {
-        xcb_grab_server(Connection_);
-    }
-    ~ServerGrab() {
-        xcb_ungrab_server(Connection_);
-        xcb_flush(Connection_);
-    }
-    ServerGrab(const ServerGrab&) = delete;
-    ServerGrab& operator=(const ServerGrab&) = delete;
-
-  private:
-    xcb_connection_t* Connection_;
-};
 
 // A property's 32-bit items, or nullopt when the window is gone or the
 // property is of another type or format, or longer than maxItems.

@@ -1,5 +1,7 @@
 #include "gamelink/platform/x11/x11_window_focus.h"
 
+#include "gamelink/platform/x11/server_grab.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -54,7 +56,7 @@ X11WindowFocus::~X11WindowFocus() {
 void X11WindowFocus::HoldStill() {
     if (Held_)
         return;
-    xcb_grab_server(Connection_);
+    GrabServer(Connection_);
     Held_ = true;
 }
 
@@ -63,8 +65,7 @@ void X11WindowFocus::HoldStill() {
 void X11WindowFocus::LetGo() {
     if (!Held_)
         return;
-    xcb_ungrab_server(Connection_);
-    xcb_flush(Connection_);
+    UngrabServer(Connection_);
     Held_ = false;
 }
 
