@@ -75,6 +75,11 @@ QStringList HelpLines() {
         "size,",
         "     B picks the brush and G the flood fill. These keys type text while the "
         "description has the focus.",
+        "",
+        "> OPENING ARENA FILES",
+        "   - Double-click a .vrl file, or drop one on the window. A file opened while the editor "
+        "runs",
+        "     opens in the running editor, which comes to the front.",
     };
 }
 
