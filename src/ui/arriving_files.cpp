@@ -26,7 +26,8 @@ void ArrivingFiles::Arrive(const QString& path) {
 }
 
 void ArrivingFiles::LoadWaitingLater() {
-    QMetaObject::invokeMethod(this, [this] { LoadWaiting(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { LoadWaiting(); }, Qt::QueuedConnection);
 }
 
 void ArrivingFiles::LoadWaiting() {

@@ -32,10 +32,13 @@ class Editors:
         self.program = program
         self.workdir = workdir
         self.processes = []
+        # A session's runtime folder (mode 0700), where the lock's socket goes.
+        self.environment = dict(os.environ, XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="runtime-"))
 
     def start(self, *arguments):
         process = subprocess.Popen([self.program, *arguments], cwd=self.workdir,
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                   env=self.environment, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
         self.processes.append(process)
         return process
 

@@ -19,8 +19,9 @@ std::string Header(std::uint32_t length, std::string_view tag = HandoverTag) {
 }
 
 TEST(HandoverMessage, AWholeMessageGivesItsPathAndEveryPartOfItWaitsForMore) {
-    for (const std::string path : {"/a.vrl", "/home/j\xC3\xBC/arena \xF0\x9F\x98\x80.vrl",
-                                   "/" + std::string(MaxHandedPathBytes - 1, 'x')}) {
+    const std::string paths[] = {"/a.vrl", "/home/j\xC3\xBC/arena \xF0\x9F\x98\x80.vrl",
+                                 "/" + std::string(MaxHandedPathBytes - 1, 'x')};
+    for (const std::string& path : paths) {
         const std::string message = EncodeHandover(path);
         EXPECT_EQ(message, Header(static_cast<std::uint32_t>(path.size())) + path);
         const DecodedHandover whole = DecodeHandover(message);

@@ -250,10 +250,12 @@ TEST(FileInbox, HostileConnectionsGetNothingAndKeepNoOneElseOut) {
                   static_cast<ssize_t>(c.bytes.size()));
         shutdown(connection, SHUT_WR);
         std::future<std::string> answer = std::async(std::launch::async, AnswerOn, connection);
-        EXPECT_TRUE(Serve(inbox, [&](const auto&) {
-                        return answer.wait_for(std::chrono::seconds(0)) ==
-                               std::future_status::ready;
-                    }).empty())
+        EXPECT_TRUE(Serve(inbox,
+                          [&](const auto&) {
+                              return answer.wait_for(std::chrono::seconds(0)) ==
+                                     std::future_status::ready;
+                          })
+                        .empty())
             << c.what;
         EXPECT_EQ(answer.get(), "") << c.what;
         close(connection);

@@ -98,7 +98,8 @@ class FilesHandedOverTest : public QObject {
         });
         QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), PatienceMs);
         QVERIFY(later.get());
-        QCOMPARE(message, "Failed to read file: " + AbsoluteFilePath(folder->filePath("short.vrl")));
+        QCOMPARE(message,
+                 "Failed to read file: " + AbsoluteFilePath(folder->filePath("short.vrl")));
         QVERIFY(AllOf(Lava));
         QCOMPARE(FileName(), QString("File: <new file>"));
     }

@@ -151,8 +151,7 @@ SocketLock::SocketLock(const std::string& folder, const std::string& name)
         if (connection < 0)
             return;
         SetTimeouts(connection, ConnectWaitMs);
-        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
-            0) {
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             // Only an editor of this same user is handed anything.
             if (PeerIs(connection, getuid())) {
                 Connection_ = connection;
@@ -217,7 +216,8 @@ bool SocketLock::HandOver(const std::string& path, int waitMs) {
     return taken;
 }
 
-FileInbox::FileInbox(int listeningSocket, uid_t owner) : Listening_(listeningSocket), Owner_(owner) {
+FileInbox::FileInbox(int listeningSocket, uid_t owner)
+    : Listening_(listeningSocket), Owner_(owner) {
     SetNonBlocking(Listening_);
 }
 

@@ -40,8 +40,8 @@ std::wstring Utf16(const std::string& utf8) {
 }
 
 std::string Utf8(const wchar_t* text, int units) {
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, nullptr, 0, nullptr, nullptr);
+    const int bytes = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, units, nullptr, 0,
+                                          nullptr, nullptr);
     if (bytes <= 0)
         return {};
     std::string utf8(static_cast<std::size_t>(bytes), '\0');
@@ -111,9 +111,9 @@ bool WindowsEditorLock::HandOver(const std::string& path) {
     data.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
     data.lpData = const_cast<wchar_t*>(text.data());
     DWORD_PTR answer = 0;
-    const LRESULT sent = SendMessageTimeoutW(receiver, WM_COPYDATA, 0,
-                                             reinterpret_cast<LPARAM>(&data),
-                                             SMTO_ABORTIFHUNG | SMTO_BLOCK, HandOverWaitMs, &answer);
+    const LRESULT sent =
+        SendMessageTimeoutW(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                            SMTO_ABORTIFHUNG | SMTO_BLOCK, HandOverWaitMs, &answer);
     return sent != 0 && answer == static_cast<DWORD_PTR>(HandoverTakenResult);
 }
 
