@@ -101,7 +101,8 @@ def open_files_as_explorer_does():
     write_arena(ice, ICE)
 
     def named(name):
-        return [w for w in visible_windows("^Vorlath") if window_name(w) == "Vorlath \u2013 " + name]
+        # The title is "Vorlath – NAME"; how Wine passes the dash on to X is its own matter.
+        return [w for w in visible_windows("^Vorlath") if window_name(w).endswith(" " + name)]
 
     start_file(revive, wait=False)
     window = wait_until(lambda: named("revive.vrl"), 90)
