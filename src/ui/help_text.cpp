@@ -86,6 +86,11 @@ QStringList HelpLines() {
         "> WHERE F2 TYPES",
         "   - F2 types only into the window that is active when you press it, the game window.",
         "     If that window loses the focus or closes, the typing stops and a message says so.",
+        "",
+        "> OPENING ARENA FILES",
+        "   - Double-click a .vrl file, or drop one on the window. A file opened while the editor "
+        "runs",
+        "     opens in the running editor, which comes to the front.",
     };
 }
 

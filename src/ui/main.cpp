@@ -1,6 +1,7 @@
 #include "ui/Vorlath_Code.h"
 #include "ui/clean_quit.h"
 #include "ui/command_line.h"
+#include "ui/editor_instance.h"
 #include "ui/exception_report.h"
 #include "ui/vorlath_application.h"
 
@@ -23,9 +24,14 @@ int main(int argc, char** argv) {
         }
         // Signals end the program as closing the window does, keyboard given back.
         const QuitOnSignals quitOnSignals;
+        // Before F2: a file opened while an editor runs goes to that editor.
+        EditorInstance instance;
+        if (commandLine.File && instance.HandOver(*commandLine.File))
+            return 0;
         TMainForm MainForm(platform::CreateGameKeyboard());
         if (!MainForm.StartedUp())
             return 1;
+        instance.Receive(MainForm);
         MainForm.ShowAndOpen(commandLine.File);
         VorlathApplication::exec();
         return 0;

@@ -97,6 +97,14 @@ class HelpWindowTest : public QObject {
             QVERIFY2(section.contains(QLatin1String(named)), named);
     }
 
+    void HelpTextSaysWhereAFileOpenedWhileTheEditorRunsGoes() {
+        const QStringList lines = HelpLines();
+        const qsizetype section = lines.indexOf("> OPENING ARENA FILES");
+        QVERIFY(section > 45);
+        QCOMPARE(lines[section - 1], QString());
+        QVERIFY(lines.mid(section).join(u' ').contains("opens in the running editor"));
+    }
+
     void ExitAndTheCloseBoxEndWithCancel() {
         for (bool closeBox : {false, true}) {
             TFormAbout about;

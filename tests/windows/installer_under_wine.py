@@ -2,7 +2,9 @@
 """The Windows installer under Wine: a silent install (/S) puts the program,
 its licence notice, a Start-menu entry, the .vrl file type and an uninstaller
 in place; the installed program starts and shows its arena; a silent uninstall
-takes it all away again. Run it through with-wine.
+takes it all away again. Arena files opened as Explorer's double click opens
+them, through the registered file type, show in the installed program: the
+first starts it, the second goes to the same window. Run it through with-wine.
 """
 
 import argparse
@@ -10,10 +12,11 @@ import glob
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
-from wine_desktop import (WINE, check, lava_arena, peak_memory_kib, report, visible_windows,
-                          wait_for_arena, wait_until)
+from wine_desktop import (ICE, REVIVE, WINE, arena_of, check, lava_arena, peak_memory_kib, report,
+                          visible_windows, wait_for_arena, wait_until, window_name, write_arena)
 
 INSTALLED = ["vorlath.exe", "NOTICE.txt", "LGPL-3.txt", "GPL-3.txt", "Uninstall.exe"]
 
@@ -66,6 +69,9 @@ def run(arguments):
           "the installed program starts and shows its arena")
     editor.kill()
     editor.wait()
+    wait_until(lambda: not visible_windows("^Vorlath"), 30)
+
+    open_files_as_explorer_does()
 
     # The uninstaller copies itself elsewhere and runs from there, so this
     # returns before the files are gone.
@@ -77,6 +83,44 @@ def run(arguments):
     check(registry_value("HKCR\\.vrl") is None and registry_value("HKCR\\Vorlath.Arena") is None,
           "the uninstaller removes the .vrl file type")
     return report()
+
+
+def start_file(path, wait):
+    """Opens a file as Explorer's double click does: ShellExecute through the
+    registered file type. With wait, the exit status of the program started."""
+    command = [WINE, "start"] + (["/wait"] if wait else []) + ["/unix", path]
+    return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                          timeout=120).returncode
+
+
+def open_files_as_explorer_does():
+    workdir = tempfile.mkdtemp(prefix="vorlath-wine-open-")
+    revive = os.path.join(workdir, "revive.vrl")
+    ice = os.path.join(workdir, "ice.vrl")
+    write_arena(revive, REVIVE)
+    write_arena(ice, ICE)
+
+    def named(name):
+        # The title is "Vorlath – NAME"; how Wine passes the dash on to X is its own matter.
+        return [w for w in visible_windows("^Vorlath") if window_name(w).endswith(" " + name)]
+
+    start_file(revive, wait=False)
+    window = wait_until(lambda: named("revive.vrl"), 90)
+    _, differences = wait_for_arena(arena_of(REVIVE), 30)
+    check(window is not None and not differences,
+          "a .vrl file opened through its file type starts the installed program with that arena")
+    if window is None:
+        return
+    code = start_file(ice, wait=True)
+    shown = wait_until(lambda: named("ice.vrl") == window, 60)
+    _, differences = wait_for_arena(arena_of(ICE), 30)
+    check(code == 0 and shown is not None and not differences
+          and visible_windows("^Vorlath") == window,
+          "a second file opened the same way goes to the same window, and its start ends with 0 "
+          "(exit %s, windows %s)" % (code, [window_name(w) for w in visible_windows("^Vorlath")]))
+    subprocess.run([WINE, "taskkill", "/f", "/im", "vorlath.exe"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=60)
+    wait_until(lambda: not visible_windows("^Vorlath"), 30)
 
 
 def folder_path(name):

@@ -134,6 +134,27 @@ def lava_arena():
     return [[LAVA] * GRID for _ in range(GRID)]
 
 
+def arena_of(cell_type):
+    return [[cell_type] * GRID for _ in range(GRID)]
+
+
+def write_arena(path, cell_type):
+    """Writes an arena file whose every cell is cell_type: format version 3,
+    both styles Random, the code two cells a character, no description."""
+    cells = [cell_type] * (GRID * GRID) + [LAVA]
+    record = bytearray(2964)
+    record[0] = 3
+    record[12:12 + 2113] = bytes(32 + 10 * cells[i] + cells[i + 1]
+                                 for i in range(0, GRID * GRID, 2))
+    with open(path, "wb") as file:
+        file.write(record)
+
+
+def window_name(window):
+    return subprocess.run(["xdotool", "getwindowname", window], stdout=subprocess.PIPE,
+                          encoding="utf-8", errors="replace", timeout=30).stdout.rstrip("\n")
+
+
 def find_arena(shot, cells):
     """The screen position of the arena image's top-left pixel, found by the
     second pixel row of the picture that cells give; or None."""
