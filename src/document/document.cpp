@@ -29,14 +29,19 @@ void Document::New() {
     Record_.SetPillarStyle(0);
 }
 
-bool Document::SaveArena(const QString& path) {
-    // Built apart, so that a failed write leaves the record as it was.
+ArenaRecord Document::RecordToSave() const {
     ArenaRecord saved = Record_;
     EncodeArena(Arena_, saved.Code());
     // An unedited description goes back as it was read: its text would not
     // give every byte back (a lone LF, the bytes after the first zero).
     if (DescriptionEdited_)
         StoreDescription(Utf16(Description_), saved.Description());
+    return saved;
+}
+
+bool Document::SaveArena(const QString& path) {
+    // Built apart, so that a failed write leaves the record as it was.
+    const ArenaRecord saved = RecordToSave();
     if (!WriteArenaFile(path, saved.Raw()))
         return false;
     Record_ = saved;

@@ -75,6 +75,11 @@ QStringList HelpLines() {
         "size,",
         "     B picks the brush and G the flood fill. These keys type text while the "
         "description has the focus.",
+        "",
+        "> UNSAVED WORK AND RECENT FILES",
+        "   Unsaved work is kept when the editor is closed, crashes or loses power.",
+        "   Restore Unsaved Arena (menu File) brings it back.",
+        "   - Open Recent (menu File) lists the last 8 arena files loaded or saved.",
     };
 }
 

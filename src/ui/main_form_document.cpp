@@ -31,7 +31,10 @@ void SelectItem(QComboBox* list, int index) {
 
 void TMainForm::Menu_NewClick() {
     RunHandler([this] {
-        History_.ReplaceDocument([this] { Document_.New(); });
+        ReplaceDocument([this] {
+            Document_.New();
+            return true;
+        });
         ShowDocument();
     });
 }
@@ -45,16 +48,18 @@ void TMainForm::LoadAction() {
     });
 }
 
-void TMainForm::LoadArena(const QString& path) {
+bool TMainForm::LoadArena(const QString& path) {
+    bool loaded = false;
     RunHandler([&] {
-        bool loaded = false;
-        History_.ReplaceDocument([&] { loaded = Document_.LoadArena(path); });
+        loaded = ReplaceDocument([&] { return Document_.LoadArena(path); });
         if (!loaded) {
             ShowMessage(ReadFailedText + path);
             return;
         }
         ShowDocument();
+        FileUsed(path);
     });
+    return loaded;
 }
 
 void TMainForm::ShowAndOpen(const std::optional<QString>& file) {
@@ -110,6 +115,7 @@ void TMainForm::SaveArenaOrReport(const QString& path) {
     if (Document_.SaveArena(path)) {
         History_.Saved();
         ShowDocumentStatus();
+        FileUsed(path);
     } else
         ShowMessage(WriteFailedText + path);
 }
@@ -168,6 +174,8 @@ void TMainForm::ShowDocument() {
 }
 
 void TMainForm::ShowDocumentStatus() {
+    // Every change of the document, and of its status, ends here.
+    TellDocumentListeners(&DocumentListener::DocumentChanged);
     Label_FileName->SetCaption(FileNameText(Document_.Status()));
     Label_FileStatus->SetCaption(FileStatusText(Document_.Status()));
     const QString title = WindowTitle(Document_.Status());
