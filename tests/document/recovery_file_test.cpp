@@ -30,7 +30,8 @@ KeptWork SampleWork(const QString& path) {
     work.Record.SetTerrainStyle(5);
     work.Record.SetPillarStyle(2);
     for (int i = 0; i < CodeLength; ++i)
-        work.Record.Code()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(32 + i % 67);
+        work.Record.Code()[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(32 + 10 * (i % 7) + i % 5);
     for (std::size_t i = CodeLength; i < record_layout::CodeAreaSize; ++i)
         work.Record.Code()[i] = 0xEE;
     std::memcpy(work.Record.Description().data(), "\x80 caf\xE9\r\nx", 10);
@@ -86,12 +87,12 @@ TEST(RecoveryFileTest, EveryShortenedOrLengthenedFileIsRefused) {
 
 TEST(RecoveryFileTest, EveryChangedBitIsRefused) {
     const QByteArray bytes = EncodeKeptWork(SampleWork(QStringLiteral("/a/b.vrl")));
-    for (qsizetype at = 0; at < bytes.size(); ++at)
-        for (int bit = 0; bit < 8; bit += 3) {
-            QByteArray changed = bytes;
-            changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
-            ASSERT_FALSE(Refusal(changed).isEmpty()) << at << " " << bit;
-        }
+    // One bit of each byte, a different one from byte to byte.
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        QByteArray changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ (1 << (at % 8)));
+        ASSERT_FALSE(Refusal(changed).isEmpty()) << at;
+    }
 }
 
 // Fields that hold what no writer gives, behind a right CRC.

@@ -2,7 +2,7 @@
 """End to end on a real X server: unsaved work survives kill -9.
 
 The editor opens an arena file and three cells are painted with the mouse;
-once the kept file is on disk the editor is killed with SIGKILL. Started again,
+once the kept file on disk holds them the editor is killed with SIGKILL. Started again,
 its window looks as at any start; File > Restore Unsaved Arena brings back the
 title and status of the killed window, and Save then writes exactly the killed
 arena. Run it through with_xvfb.sh, which gives it a display and data folders
@@ -104,6 +104,21 @@ def arena_record(cells):
     return bytes(record)
 
 
+def kept_record(path):
+    try:
+        with open(path, "rb") as file:
+            return file.read()[12:12 + RECORD_SIZE]
+    except OSError:
+        return None
+
+
+def difference(got, expected):
+    at = next((i for i, (a, b) in enumerate(zip(got, expected)) if a != b), None)
+    if at is None:
+        return "" if len(got) == len(expected) else " (%d bytes)" % len(got)
+    return " (byte %d: %r, expected %r)" % (at, got[at:at + 8], expected[at:at + 8])
+
+
 class Editor:
     def __init__(self, program, arguments=(), environment=None):
         self.process = subprocess.Popen([program, *arguments], env=environment,
@@ -122,9 +137,15 @@ class Editor:
     def paint(self, column, row):
         self.click(8 + 10 * column + 5, 8 + 10 * (64 - row) + 5)
 
+    def windows(self):
+        return xdotool_output("search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                              "--classname", ".").split()
+
     def choose_in_file_menu(self, downs):
+        before = len(self.windows())
         xdotool("mousemove", "--window", self.window, "18", str(self.menu_bar // 2), "click", "1")
-        time.sleep(0.3)  # the menu opens on the click
+        opened = wait_until(lambda: len(self.windows()) > before, 10)
+        check(opened, "a click on File opens its menu")
         for _ in range(downs):
             xdotool("key", "Down")
         xdotool("key", "Return")
@@ -171,8 +192,10 @@ def run(arguments):
     xdotool("mousemove", "0", "0")
     killed_title = "Vorlath %s arena.vrl *" % EN_DASH
     check(wait_until(lambda: editor.title() == killed_title, 10), "painting marks it modified")
-    check(wait_until(lambda: os.path.isfile(kept), 10) and wait_until(
-        lambda: os.path.getsize(kept) > RECORD_SIZE, 10), "the unsaved work is kept on disk")
+    # Kept about a second after the last click: the kept file's record (after
+    # its 12-byte header) is the painted arena then.
+    check(wait_until(lambda: kept_record(kept) == expected, 15),
+          "the unsaved work is kept on disk")
     editor.stop(signal.SIGKILL)
 
     editor = Editor(arguments.editor)
@@ -195,7 +218,8 @@ def run(arguments):
           "Save writes it to its file")
     with open(arena, "rb") as file:
         saved = file.read()
-    check(saved == expected, "the saved arena is exactly the killed one")
+    check(saved == expected,
+          "the saved arena is exactly the killed one%s" % difference(saved, expected))
     check(wait_until(lambda: not os.path.exists(kept), 10), "once saved, nothing is kept")
     editor.stop()
 
