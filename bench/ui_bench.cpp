@@ -3,7 +3,6 @@
 #include "document/format/arena_code.h"
 #include "document/format/arena_record.h"
 #include "document/kept_work.h"
-#include "document/recovery_file.h"
 #include "gamelink/platform/fake/fake_game_keyboard.h"
 #include "null_hooks.h"
 #include "ui/Vorlath_Code.h"
@@ -328,11 +327,12 @@ void BM_DragStepBrush15InStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepBrush15InStroke);
 
-// What keeping unsaved work costs the GUI thread: taking the copy (the record
-// as Save would write it, encoded as the kept file) of the most detailed
+// What keeping unsaved work costs the GUI thread: taking the copy (the grid,
+// the record, the description, the path and the status) of the most detailed
 // arena with a description, against one drag step as BM_DragStepBrush15, both
 // timed in each iteration. copy_pct is the copy's median as a share of the
-// step's; the writing itself runs on a thread of its own.
+// step's; making the record, encoding and writing the file run on a thread
+// of its own.
 void BM_KeptCopyShareOfDragStep(benchmark::State& state) {
     auto form = ShownForm();
     form->Track_BrushSize->setValue(15);
@@ -360,8 +360,8 @@ void BM_KeptCopyShareOfDragStep(benchmark::State& state) {
         form->MainImageMouseMove(right ? Qt::LeftButton : Qt::RightButton, x, 325);
         QCoreApplication::processEvents();
         const auto stepped = Clock::now();
-        const QByteArray kept = EncodeKeptWork(CopyOfWork(document, 0));
-        benchmark::DoNotOptimize(kept.constData());
+        const WorkCopy kept = CopyOfWork(document, arena, 0);
+        benchmark::DoNotOptimize(kept.Grid.data());
         const auto copied = Clock::now();
         steps.push_back(Seconds(stepped - start));
         copies.push_back(Seconds(copied - stepped));

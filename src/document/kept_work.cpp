@@ -1,11 +1,19 @@
 #include "document/kept_work.h"
 
+#include "document/saved_record.h"
+
 #include <utility>
 
 namespace vorlath {
 
-KeptWork CopyOfWork(const Document& document, std::int64_t nowMs) {
-    return {document.RecordToSave(), document.Status(), document.DescriptionEdited(), nowMs};
+WorkCopy CopyOfWork(const Document& document, const Arena& arena, std::int64_t nowMs) {
+    return {arena.Grid(), document.State(), nowMs};
+}
+
+KeptWork WorkToKeep(const WorkCopy& copy) {
+    const DocumentState& state = copy.State;
+    return {RecordToSave(state.Record, copy.Grid, state.Description, state.DescriptionEdited),
+            state.Status, state.DescriptionEdited, copy.KeptAtMs};
 }
 
 bool IsUnsavedWork(const Document& document, const Arena& arena) {

@@ -23,8 +23,15 @@ struct KeptWork {
     }
 };
 
-// The document's work as it stands now.
-KeptWork CopyOfWork(const Document& document, std::int64_t nowMs);
+// The document's work as it stands now, copied as it is held, so that the
+// copy is quick; WorkToKeep makes the record Save would write from it.
+struct WorkCopy {
+    ArenaGrid Grid;
+    DocumentState State;
+    std::int64_t KeptAtMs = 0;
+};
+WorkCopy CopyOfWork(const Document& document, const Arena& arena, std::int64_t nowMs);
+KeptWork WorkToKeep(const WorkCopy& copy);
 
 // Whether the document holds work that no file does: a document with a file
 // when it is modified, a new one when it differs from what New makes (every

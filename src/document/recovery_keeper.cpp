@@ -80,14 +80,14 @@ void RecoveryKeeper::Commit() {
     Pending_ = false;
     const bool couldRestore = CanRestore();
     if (IsUnsavedWork(Document_, Arena_)) {
-        // The copy is all the GUI thread does; the file is written elsewhere.
-        const QByteArray bytes =
-            EncodeKeptWork(CopyOfWork(Document_, QDateTime::currentMSecsSinceEpoch()));
+        // The copy is all the GUI thread does; it is encoded and written elsewhere.
         KeptIsCurrent_ = true;
-        Post([this, path = FilePath_, bytes] {
-            const auto failure = path.isEmpty()
-                                     ? QStringLiteral("there is no folder for the program's data")
-                                     : WriteKeptFile(path, bytes).value_or(QString());
+        Post([this, path = FilePath_,
+              work = CopyOfWork(Document_, Arena_, QDateTime::currentMSecsSinceEpoch())] {
+            const auto failure =
+                path.isEmpty()
+                    ? QStringLiteral("there is no folder for the program's data")
+                    : WriteKeptFile(path, EncodeKeptWork(WorkToKeep(work))).value_or(QString());
             QMetaObject::invokeMethod(
                 this, [this, failure] { WriteDone(failure); }, Qt::QueuedConnection);
         });

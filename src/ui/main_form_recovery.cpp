@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 
-#ifndef QT_NO_SESSIONMANAGER
+#if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
 
@@ -31,9 +31,9 @@ void TMainForm::CreateRecoveryCommands() {
     Menu_ClearRecent = new QAction(QStringLiteral("Clear Recent Files"), this);
     Menu_ClearRecent->setObjectName("Menu_ClearRecent");
     connect(Menu_ClearRecent, &QAction::triggered, this, &TMainForm::Menu_ClearRecentClick);
-    // Another copy of the program may have changed the list.
+    // Filled as it opens: another copy of the program may have changed the
+    // list, and start-up reads no settings.
     connect(Menu_OpenRecent, &QMenu::aboutToShow, this, &TMainForm::ShowRecentFiles);
-    ShowRecentFiles();
 
     Menu_File->addSeparator();
     Menu_RestoreUnsaved = Menu_File->addAction(QStringLiteral("Restore Unsaved Arena"));
@@ -59,7 +59,7 @@ void TMainForm::StartKeepingWork() {
     // desktop session ending (on Windows the process goes right after quit).
     const auto flush = [this] { Keeper_->Flush(); };
     connect(qApp, &QCoreApplication::aboutToQuit, this, flush);
-#ifndef QT_NO_SESSIONMANAGER
+#if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, flush, Qt::DirectConnection);
 #endif
 }

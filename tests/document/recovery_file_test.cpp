@@ -147,7 +147,7 @@ TEST_F(KeptWorkTest, PutBackGivesTheKeptDocument) {
     document.ChangeDescription(QStringLiteral("a\nb \u00E9"));
     ASSERT_TRUE(document.SaveArena(PathOf("kept.vrl")));
     arena.SetCell(10, 10, Ice);
-    const KeptWork work = CopyOfWork(document, 42);
+    const KeptWork work = WorkToKeep(CopyOfWork(document, arena, 42));
     EXPECT_TRUE(work.Record.Raw() == document.RecordToSave().Raw());
 
     Document other(arena);

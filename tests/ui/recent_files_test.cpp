@@ -106,13 +106,13 @@ class RecentFilesTest : public QObject {
 
     // Menus take "&" as a shortcut mark and tooltips take markup as rich text.
     void NamesAndFoldersShowAsTheyAre() {
-        QDir(folder->path()).mkdir("<b>R&D</b>");
-        form->SaveArena(folder->filePath("<b>R&D</b>/a&b <i>.vrl"));
+        QDir(folder->path()).mkdir("<b>R&D");
+        form->SaveArena(folder->filePath("<b>R&D/a&b <i>.vrl"));
         QAction* item = Items().first();
         QCOMPARE(item->text(), QString("a&&b <i>.vrl"));
         QTextDocument tip;
         tip.setHtml(item->toolTip());
-        QCOMPARE(tip.toPlainText(), QDir::toNativeSeparators(folder->filePath("<b>R&D</b>")));
+        QCOMPARE(tip.toPlainText(), QDir::toNativeSeparators(folder->filePath("<b>R&D")));
         QVERIFY(form->Menu_OpenRecent->toolTipsVisible());
     }
 

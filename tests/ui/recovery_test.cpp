@@ -61,7 +61,9 @@ void DescribeASavedFile(TMainForm& form, const ScratchFolder& folder) {
     form.SwatchClick(Ice);
     form.Menu_Fill->trigger();
     form.SaveArena(folder.filePath("described.vrl"));
-    QTest::keyClicks(form.Memo_Description, QString::fromUtf8("\u00E9t\u00E9 \u20AC"));
+    // Typed as an input method gives it: one key with text beyond Latin-1.
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u00E9t\u00E9 \u20AC"));
+    QApplication::sendEvent(form.Memo_Description, &typed);
 }
 
 const Edit Edits[] = {
