@@ -2,7 +2,9 @@
 // compared with filling the 650 x 650 arena bitmap once in the same run.
 #include "document/format/arena_code.h"
 #include "document/format/arena_record.h"
+#include "document/kept_work.h"
 #include "gamelink/platform/fake/fake_game_keyboard.h"
+#include "null_hooks.h"
 #include "ui/Vorlath_Code.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
@@ -325,12 +327,63 @@ void BM_DragStepBrush15InStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepBrush15InStroke);
 
+// What keeping unsaved work costs the GUI thread: taking the copy (the grid,
+// the record, the description, the path and the status) of the most detailed
+// arena with a description, against one drag step as BM_DragStepBrush15, both
+// timed in each iteration. copy_pct is the copy's median as a share of the
+// step's; making the record, encoding and writing the file run on a thread
+// of its own.
+void BM_KeptCopyShareOfDragStep(benchmark::State& state) {
+    auto form = ShownForm();
+    form->Track_BrushSize->setValue(15);
+    NullHooks hooks;
+    Arena arena(hooks);
+    Document document(arena);
+    document.New();
+    std::mt19937 random(1);
+    for (int column = 0; column < GridSize; ++column)
+        for (int row = 0; row < GridSize; ++row)
+            arena.SetCell(column, row, static_cast<CellType>(random() % TerrainTypeCount));
+    document.ChangeDescription(
+        QStringLiteral("fifty characters of description, \u00E9 and more!!"));
+    std::vector<double> steps;
+    std::vector<double> copies;
+    constexpr int Steps = 50;
+    int i = 0;
+    for (auto _ : state) {
+        const int pass = i / Steps;
+        const int step = i % Steps;
+        const bool right = pass % 2 == 0;
+        const int x = 75 + 10 * (right ? step : Steps - 1 - step);
+        ++i;
+        const auto start = Clock::now();
+        form->MainImageMouseMove(right ? Qt::LeftButton : Qt::RightButton, x, 325);
+        QCoreApplication::processEvents();
+        const auto stepped = Clock::now();
+        const WorkCopy kept = CopyOfWork(document, arena, 0);
+        benchmark::DoNotOptimize(kept.Grid.data());
+        const auto copied = Clock::now();
+        steps.push_back(Seconds(stepped - start));
+        copies.push_back(Seconds(copied - stepped));
+    }
+    const double step = Median(steps);
+    const double copy = Median(copies);
+    state.counters["step_us"] = step * 1e6;
+    state.counters["copy_us"] = copy * 1e6;
+    state.counters["copy_pct"] = step > 0 ? 100 * copy / step : 0;
+}
+BENCHMARK(BM_KeptCopyShareOfDragStep);
+
 } // namespace
 } // namespace vorlath::bench
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows keep their unsaved work and settings here, not in the user's folders.
+    QTemporaryDir dataFolders;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolders.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dataFolders.filePath("config")));
     vorlath::VorlathApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

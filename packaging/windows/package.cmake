@@ -64,6 +64,9 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
     DeleteRegKey SHCTX "Software\Classes\.vrl"
   DeleteRegKey SHCTX "Software\Classes\Vorlath.Arena"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+  ; The program's settings (the recent files, the folder last used).
+  DeleteRegKey HKCU "Software\Vorlath\Vorlath"
+  DeleteRegKey /ifempty HKCU "Software\Vorlath"
 ]])
 
 include(CPack)

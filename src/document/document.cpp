@@ -3,6 +3,8 @@
 #include "document/arena_file.h"
 #include "document/format/arena_code.h"
 #include "document/format/description_text.h"
+#include "document/format/grid_code.h"
+#include "document/saved_record.h"
 
 #include <algorithm>
 #include <string_view>
@@ -29,14 +31,23 @@ void Document::New() {
     Record_.SetPillarStyle(0);
 }
 
-bool Document::SaveArena(const QString& path) {
-    // Built apart, so that a failed write leaves the record as it was.
-    ArenaRecord saved = Record_;
-    EncodeArena(Arena_, saved.Code());
+ArenaRecord RecordToSave(ArenaRecord record, const ArenaGrid& grid, const QString& description,
+                         bool descriptionEdited) {
+    EncodeGrid(grid, record.Code());
     // An unedited description goes back as it was read: its text would not
     // give every byte back (a lone LF, the bytes after the first zero).
-    if (DescriptionEdited_)
-        StoreDescription(Utf16(Description_), saved.Description());
+    if (descriptionEdited)
+        StoreDescription(Utf16(description), record.Description());
+    return record;
+}
+
+ArenaRecord Document::RecordToSave() const {
+    return vorlath::RecordToSave(Record_, Arena_.Grid(), Description_, DescriptionEdited_);
+}
+
+bool Document::SaveArena(const QString& path) {
+    // Built apart, so that a failed write leaves the record as it was.
+    const ArenaRecord saved = RecordToSave();
     if (!WriteArenaFile(path, saved.Raw()))
         return false;
     Record_ = saved;

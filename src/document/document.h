@@ -59,6 +59,8 @@ class Document {
     // and makes path the document's file, saved. False when the file cannot be
     // written; the file on disk, the record and the status are then as they were.
     bool SaveArena(const QString& path);
+    // The record that SaveArena would write now.
+    ArenaRecord RecordToSave() const;
 
     // Reads the first record of the regular file at path, decodes its arena
     // onto the grid, takes its styles and description and makes path the

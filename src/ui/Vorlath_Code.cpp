@@ -1,6 +1,7 @@
 #include "ui/Vorlath_Code.h"
 
 #include "arena/view/cell_geometry.h"
+#include "document/recovery_keeper.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
 
@@ -12,6 +13,7 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     : QMainWindow(parent), GameKeyboard_(std::move(gameKeyboard)) {
     CreateControls();
     CreateMenus();
+    CreateRecoveryCommands();
     CreateHistoryCommands();
     CreatePaintingCommands();
     CreateKeys();
@@ -25,6 +27,8 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     HotKeyRegistered_ = RegisterHotKey();
 
     FormCreate();
+    if (HotKeyRegistered_)
+        StartKeepingWork();
 }
 
 TMainForm::~TMainForm() {

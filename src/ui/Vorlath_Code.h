@@ -5,6 +5,7 @@
 #include "arena/pointer_tools.h"
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
+#include "document/document_listener.h"
 #include "document/edit_history.h"
 #include "document/format/arena_code.h"
 #include "gamelink/chat_transfer.h"
@@ -13,6 +14,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +37,7 @@ class ArenaImage;
 class CaptionLabel;
 class DescriptionMemo;
 class FramedPanel;
+class RecoveryKeeper;
 
 // The main window. It owns all of the editor's state for the life of the
 // process and wires the events of its controls to the editor's logic; every
@@ -111,6 +114,11 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QAction* Menu_ExportImage;
     QAction* Menu_MirrorLeftRight;
     QAction* Menu_MirrorTopBottom;
+    // Keeping work across runs: File ▸ Open Recent with its files and Clear
+    // Recent Files, and File ▸ Restore Unsaved Arena.
+    QMenu* Menu_OpenRecent;
+    QAction* Menu_ClearRecent;
+    QAction* Menu_RestoreUnsaved;
 
     // Event handlers.
     void MainImageMouseDown(Qt::MouseButton button, int x, int y,
@@ -140,6 +148,11 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void HotKeyPressed();
     void Menu_ExportImageClick();
     void Menu_MirrorClick();
+    void Menu_RestoreUnsavedClick();
+    void Menu_ClearRecentClick();
+    // A file of File ▸ Open Recent: loaded as Load would; one that no longer
+    // opens is taken off the list.
+    void OpenRecentFile(const QString& path);
 
     // Shows the window and then opens file in it as Load would: the program's
     // argument, loaded over the window so that a refusal has it behind.
@@ -148,7 +161,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // Writes the document to path, or reads it from path, without a dialog;
     // failures are shown in a message box.
     void SaveArena(const QString& path);
-    void LoadArena(const QString& path);
+    // True when the file was loaded.
+    bool LoadArena(const QString& path);
     // A modal message box with an OK button.
     void ShowMessage(const QString& text);
     // Writes the arena image to path as a PNG file, without a dialog; a failure
@@ -184,6 +198,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void CreatePaintingCommands();
     void CreateKeys();
     bool RegisterHotKey();
+    void CreateRecoveryCommands();
+    // Keeps unsaved work from now on; only a copy that took F2 does.
+    void StartKeepingWork();
     void FormCreate();
     void FormDestroy();
 
@@ -212,6 +229,13 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // The two status labels.
     void ShowDocumentStatus();
     void SaveArenaOrReport(const QString& path);
+    // Runs command, New or a load, as one step that replaces the document; it
+    // returns whether it did.
+    bool ReplaceDocument(const std::function<bool()>& command);
+    void TellDocumentListeners(void (DocumentListener::*event)());
+    // A file loaded or saved goes to the top of File ▸ Open Recent.
+    void FileUsed(const QString& path);
+    void ShowRecentFiles();
 
     // What a pointer event paints with, read afresh at every event.
     PointerSettings CurrentPointerSettings() const;
@@ -247,6 +271,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     platform::GameKeyboard GameKeyboard_;
     std::unique_ptr<TransferTimer> TransferTimer_;
     std::unique_ptr<ChatTransfer> Transfer_;
+    std::unique_ptr<RecoveryKeeper> Keeper_;
+    std::vector<DocumentListener*> DocumentListeners_;
 };
 
 } // namespace vorlath

@@ -1,5 +1,7 @@
 #include "ui/file_dialogs.h"
 
+#include "ui/dialog_folder.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -50,9 +52,10 @@ std::optional<QString> RunFileDialog(QWidget* parent, const char* name,
         dialog.selectNameFilter(filters[settings.FilterIndex - 1]);
     // A relative folder is taken from the current folder, as the system's dialogs
     // do.
-    dialog.setDirectory(settings.InitialDir);
+    dialog.setDirectory(DialogStartFolder(settings.InitialDir));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    RememberDialogFolder(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
 }
 

@@ -15,7 +15,7 @@ struct FileDialogSettings {
     QString Filter;
     // 1-based index of the filter shown first; 0 leaves the dialog's default.
     int FilterIndex = 0;
-    // Relative folder the dialog starts in; the editor neither creates nor checks it.
+    // Relative folder the dialog starts in when it exists (see DialogStartFolder).
     QString InitialDir;
     // Only the name of an existing file is accepted.
     bool FileMustExist = false;
@@ -23,7 +23,8 @@ struct FileDialogSettings {
     bool PromptOverwrite = false;
 };
 
-// The folder the file dialogs start in, relative to the current folder.
+// The folder the file dialogs start in, relative to the current folder, when
+// it exists.
 inline constexpr QLatin1String ArenaFolder("arenas");
 
 // The dialogs of Load (existing files only) and of Save As (no question

@@ -91,6 +91,11 @@ QStringList HelpLines() {
         "   - Double-click a .vrl file, or drop one on the window. A file opened while the editor "
         "runs",
         "     opens in the running editor, which comes to the front.",
+        "",
+        "> UNSAVED WORK AND RECENT FILES",
+        "   Unsaved work is kept when the editor is closed, crashes or loses power.",
+        "   Restore Unsaved Arena (menu File) brings it back.",
+        "   - Open Recent (menu File) lists the last 8 arena files loaded or saved.",
     };
 }
 

@@ -31,7 +31,10 @@ void SelectItem(QComboBox* list, int index) {
 void TMainForm::Menu_NewClick() {
     RunHandler([this] {
         TakeKeyboardFromMemo();
-        History_.ReplaceDocument([this] { Document_.New(); });
+        ReplaceDocument([this] {
+            Document_.New();
+            return true;
+        });
         ShowDocument();
     });
 }
@@ -45,17 +48,19 @@ void TMainForm::LoadAction() {
     });
 }
 
-void TMainForm::LoadArena(const QString& path) {
+bool TMainForm::LoadArena(const QString& path) {
+    bool loaded = false;
     RunHandler([&] {
         TakeKeyboardFromMemo();
-        bool loaded = false;
-        History_.ReplaceDocument([&] { loaded = Document_.LoadArena(path); });
+        loaded = ReplaceDocument([&] { return Document_.LoadArena(path); });
         if (!loaded) {
             ShowMessage(ReadFailedText + path);
             return;
         }
         ShowDocument();
+        FileUsed(path);
     });
+    return loaded;
 }
 
 void TMainForm::ShowAndOpen(const std::optional<QString>& file) {
@@ -111,6 +116,7 @@ void TMainForm::SaveArenaOrReport(const QString& path) {
     if (Document_.SaveArena(path)) {
         History_.Saved();
         ShowDocumentStatus();
+        FileUsed(path);
     } else
         ShowMessage(WriteFailedText + path);
 }
@@ -176,6 +182,8 @@ void TMainForm::ShowDocument() {
 }
 
 void TMainForm::ShowDocumentStatus() {
+    // Every change of the document, and of its status, ends here.
+    TellDocumentListeners(&DocumentListener::DocumentChanged);
     Label_FileName->SetCaption(FileNameText(Document_.Status()));
     Label_FileStatus->SetCaption(FileStatusText(Document_.Status()));
     const QString title = WindowTitle(Document_.Status());

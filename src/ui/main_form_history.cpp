@@ -59,11 +59,17 @@ void TMainForm::Menu_RedoClick() {
 }
 
 void TMainForm::MainImageStrokeBegin() {
-    RunHandler([this] { History_.BeginStroke(); });
+    RunHandler([this] {
+        History_.BeginStroke();
+        TellDocumentListeners(&DocumentListener::StrokeBegan);
+    });
 }
 
 void TMainForm::MainImageStrokeEnd() {
-    RunHandler([this] { History_.EndStroke(); });
+    RunHandler([this] {
+        History_.EndStroke();
+        TellDocumentListeners(&DocumentListener::StrokeEnded);
+    });
 }
 
 } // namespace vorlath

@@ -3,6 +3,7 @@
 #include "ui/Vorlath_Code.h"
 
 #include "document/format/arena_code.h"
+#include "document/recovery_keeper.h"
 #include "ui/arena_image.h"
 #include "ui/form_controls.h"
 
@@ -94,6 +95,10 @@ void TMainForm::Timer_MsgDelayTimer() {
 }
 
 void TMainForm::FormDestroy() {
+    // Every end of the program that closes the window comes here: the unsaved
+    // work is on disk before the process goes.
+    if (Keeper_)
+        Keeper_->Flush();
     Timer_MsgDelay->stop();
     GameKeyboard_.HotKey->Release();
 }

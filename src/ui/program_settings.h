@@ -8,6 +8,8 @@ namespace vorlath {
 
 // Task-bar text and main window caption.
 inline constexpr std::string_view ApplicationTitle = "Vorlath";
+// Names the folder of the program's data and its settings, with the title.
+inline constexpr std::string_view OrganizationName = "Vorlath";
 // The desktop entry that starts the editor, without ".desktop": desktops match
 // the running window to its menu entry and icon by it.
 inline constexpr std::string_view DesktopFileName = "org.example.vorlath";

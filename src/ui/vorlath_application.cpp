@@ -8,6 +8,9 @@
 namespace vorlath {
 
 VorlathApplication::VorlathApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The program's own data folder and settings: Vorlath/Vorlath (on Windows
+    // the registry key HKCU\Software\Vorlath\Vorlath).
+    setOrganizationName(QString::fromLatin1(OrganizationName));
     setApplicationName(QString::fromLatin1(ApplicationTitle));
     setDesktopFileName(QString::fromLatin1(DesktopFileName));
 }

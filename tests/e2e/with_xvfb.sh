@@ -23,6 +23,11 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
+# The editor's data folder and settings, of this run alone: no test touches
+# the user's, and runs side by side do not meet.
+folders=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -rf "$folders"' EXIT
+export XDG_DATA_HOME="$folders/data" XDG_CONFIG_HOME="$folders/config"
 export DISPLAY=":${display}"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb

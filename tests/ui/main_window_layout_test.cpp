@@ -209,7 +209,9 @@ class MainWindowLayoutTest : public QObject {
         };
         QCOMPARE(items("Menu_File"),
                  QStringList({"Menu_New=New Ctrl+N", "Menu_Load=Load Ctrl+O",
-                              "Menu_Save=Save Ctrl+S", "Manu_Save=Save as Ctrl+Shift+S", "=",
+                              "Menu_OpenRecent=Open Recent", "Menu_Save=Save Ctrl+S",
+                              "Manu_Save=Save as Ctrl+Shift+S", "=",
+                              "Menu_RestoreUnsaved=Restore Unsaved Arena", "=",
                               QString::fromUtf8("Menu_ExportImage=Export image\u2026")}));
         QCOMPARE(items("Menu_Edit"), QStringList({"Menu_Reset=Reset", "Menu_Fill=Fill All", "=",
                                                   "Menu_Undo=Undo Ctrl+Z", "Menu_Redo=Redo Ctrl+Y",

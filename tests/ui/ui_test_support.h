@@ -151,10 +151,29 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
 
 } // namespace vorlath::test
 
+namespace vorlath::test {
+
+// The program's data folder and settings in a temporary folder of the test
+// program's own: no test touches the user's, and tests run side by side.
+class OwnDataFolders {
+  public:
+    OwnDataFolders() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Folder_.filePath("data")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Folder_.filePath("config")));
+    }
+
+  private:
+    QTemporaryDir Folder_;
+};
+
+} // namespace vorlath::test
+
 // QTEST_MAIN with the editor's own application object, so that the tests run
-// under its title and its exception safety net.
+// under its title and its exception safety net, and with data folders of
+// their own.
 #define VORLATH_UI_TEST_MAIN(TestClass)                                                            \
     int main(int argc, char** argv) {                                                              \
+        vorlath::test::OwnDataFolders dataFolders;                                                 \
         vorlath::VorlathApplication application(argc, argv);                                       \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

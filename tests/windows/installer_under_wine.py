@@ -10,6 +10,7 @@ first starts it, the second goes to the same window. Run it through with-wine.
 import argparse
 import glob
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -18,6 +19,8 @@ import time
 from wine_desktop import (ICE, REVIVE, WINE, arena_of, check, lava_arena, peak_memory_kib, report,
                           visible_windows, wait_for_arena, wait_until, window_name, write_arena)
 
+SETTINGS_KEY = "HKCU\\Software\\Vorlath\\Vorlath"
+RECORD_SIZE = 2964
 INSTALLED = ["vorlath.exe", "NOTICE.txt", "LGPL-3.txt", "GPL-3.txt", "Uninstall.exe"]
 
 
@@ -31,6 +34,11 @@ def registry_value(key):
         if "REG_SZ" in line:
             return line.split("REG_SZ", 1)[1].strip()
     return ""
+
+
+def registry_key_exists(key):
+    return subprocess.run([WINE, "reg", "query", key], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, timeout=120).returncode == 0
 
 
 def run(arguments):
@@ -57,9 +65,16 @@ def run(arguments):
           == '"%s" "%%1"' % folder_path("vorlath.exe"),
           "it registers the .vrl file type with its icon and the editor to open it")
 
+    # An arena file given as the argument goes into the recent files, which
+    # the program keeps under its registry key.
+    arena = os.path.join(drive_c, "lava.vrl")
+    with open(arena, "wb") as file:
+        file.write(struct.pack("<iii", 3, 0, 0) + b" " * 2113 + bytes(RECORD_SIZE - 12 - 2113))
     started = time.monotonic()
-    editor = subprocess.Popen([WINE, folder_path("vorlath.exe")], stderr=subprocess.DEVNULL)
-    mapped = wait_until(lambda: visible_windows("^Vorlath$"), 60)
+    editor = subprocess.Popen([WINE, folder_path("vorlath.exe"), "C:\\lava.vrl"],
+                              stderr=subprocess.DEVNULL)
+    # Titled after the file it opened.
+    mapped = wait_until(lambda: visible_windows("^Vorlath \u2013 lava.vrl$"), 60)
     mapped_after = time.monotonic() - started
     origin, differences = wait_for_arena(lava_arena(), 30)
     print("  installed program, start to window: %.2f s, to the arena shown: %.2f s, "
@@ -67,6 +82,8 @@ def run(arguments):
                                   peak_memory_kib(editor.pid) // 1024))
     check(mapped is not None and origin is not None and not differences,
           "the installed program starts and shows its arena")
+    kept = wait_until(lambda: registry_key_exists(SETTINGS_KEY), 30, step=0.5)
+    check(kept is not None, "it keeps its recent files under HKCU\\Software\\Vorlath\\Vorlath")
     editor.kill()
     editor.wait()
     wait_until(lambda: not visible_windows("^Vorlath"), 30)
@@ -82,6 +99,9 @@ def run(arguments):
     check(gone is not None, "the uninstaller removes the program and its Start-menu entry")
     check(registry_value("HKCR\\.vrl") is None and registry_value("HKCR\\Vorlath.Arena") is None,
           "the uninstaller removes the .vrl file type")
+    check(not registry_key_exists(SETTINGS_KEY)
+          and not registry_key_exists("HKCU\\Software\\Vorlath"),
+          "the uninstaller removes the program's settings from the registry")
     return report()
 
 

@@ -1,5 +1,7 @@
 #include "document/format/arena_code.h"
 
+#include "document/format/grid_code.h"
+
 #include <cassert>
 
 namespace vorlath {
@@ -49,13 +51,18 @@ void SetCellAtCursor(Arena& arena, CodeCursor& cursor, int value) {
 }
 
 void EncodeArena(const Arena& arena, std::span<std::uint8_t> code) {
+    EncodeGrid(arena.Grid(), code);
+}
+
+void EncodeGrid(const ArenaGrid& grid, std::span<std::uint8_t> code) {
     assert(code.size() >= CodeLength);
-    CodeCursor cursor;
-    for (int i = 0; i < CodeLength; ++i) {
-        const int first = ReadCellAtCursor(arena, cursor);
-        const int second = ReadCellAtCursor(arena, cursor);
-        code[i] = static_cast<std::uint8_t>(CodeBase + 10 * first + second);
-    }
+    // The cells in code order (row by row from the bottom), the one past the
+    // grid Lava.
+    const auto cell = [&grid](int index) {
+        return index < CellTotal ? grid[index % GridSize][index / GridSize] : Lava;
+    };
+    for (int i = 0; i < CodeLength; ++i)
+        code[i] = static_cast<std::uint8_t>(CodeBase + 10 * cell(2 * i) + cell(2 * i + 1));
 }
 
 void DecodeArena(Arena& arena, std::span<const std::uint8_t> code) {
