@@ -74,15 +74,17 @@ class Keyboard:
                 self.process.wait()
 
 
-def focus(session, receiver, window_class):
+def focus(session, receiver, window_class, criteria=None):
     """Gives the receiver the focus through sway, as a click on it would, and
-    waits until XWayland has it on the receiver's X window."""
+    waits until XWayland has it on the receiver's X window. The receiver is
+    found by its class, or by other criteria of sway's."""
     window = e2e.wait_for_window("^%s$" % receiver.title)
+    criteria = criteria or '[class="^%s$"]' % window_class
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         # sway may not manage a window yet that X already shows.
         moved = subprocess.run(["swaymsg", "--socket", session.ipc_socket,
-                                '[class="^%s$"] focus' % window_class],
+                                criteria + " focus"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
         if moved and e2e.xdotool_output("getwindowfocus").strip() == window:
             receiver.clear()
@@ -182,6 +184,43 @@ def abort(session, keyboard, receiver, window_class, forms, after_banner):
         print("  received %r" % got[-300:])
 
 
+def closed_mid_transfer(arguments, session, keyboard, workdir, editor, full):
+    """The game window closes mid-transfer: sway gives the focus to another
+    window, which must get nothing; the editor stops with its message."""
+    keyboard.layout("us")
+    bystander = e2e.NativeReceiver(arguments.receiver, workdir, title="VorlathBystander",
+                                   place=(860, 0))
+    target = e2e.NativeReceiver(arguments.receiver, workdir, title="VorlathTarget",
+                                place=(0, 0))
+    try:
+        if not focus(session, target, None, criteria='[title="^VorlathTarget$"]'):
+            check(False, "sway gives the game window the focus")
+            return
+        bystander.clear()
+        keyboard.key("F2")
+        target.wait_until(lambda text: text.count("\n") >= 6, 15)
+        started = target.received().count("\n") >= 6
+        target.process.kill()
+        target.process.wait()
+        ending = "\n" + END + "\n"
+        box = e2e.wait_until_box_or(editor.pid, lambda: bystander.received().endswith(ending), 20)
+        time.sleep(3 * TICK)  # nothing may follow
+        stray = bystander.received()
+        check(started and box is not None and not stray and full.startswith(target.received()),
+              "the game window closed mid-transfer: the transfer stops with its message, and the "
+              "window that sway focuses next gets nothing")
+        if not started or box is None or stray:
+            print("  %s; %s; %d characters to the other window: %r"
+                  % ("lines arrived" if started else "no lines arrived in the game window",
+                     "message shown" if box is not None else "no message", len(stray),
+                     stray[:120]))
+        if box is not None:
+            e2e.close_message_box(box, editor.pid)
+    finally:
+        bystander.close()
+        target.close()
+
+
 def run_cases(arguments, session, keyboard, workdir):
     arena = os.path.join(workdir, "arena.vrl")
     lines = e2e.write_arena(arena, seed=4, terrain=3, pillar=2)
@@ -227,8 +266,7 @@ def run_cases(arguments, session, keyboard, workdir):
             abort(session, keyboard, wine, "wine_receiver.exe", forms, after_banner=False)
         print_table(receivers, exact, paces)
 
-        # The game window closed mid-transfer (nothing typed after it) goes here,
-        # once the editor stops typing when the window it types into goes.
+        closed_mid_transfer(arguments, session, keyboard, workdir, editor, full)
     finally:
         if editor is not None:
             stop(editor)
