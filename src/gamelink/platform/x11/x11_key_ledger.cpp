@@ -134,10 +134,15 @@ X11KeyLedger::RecordState X11KeyLedger::TakeBackUnlocked() {
     const auto record = items ? DecodeRecord(*items) : std::nullopt;
     if (!record)
         return RecordState::Unreadable;
-    if (record->Owner == Owner_)
+    if (record->Owner == Owner_ && Recorded_)
         return RecordState::Ours;
+    // The server hands a new client the ids of one that has gone, so the owner
+    // window of this ledger can carry the id of a killed copy's: a record under
+    // that id that this ledger did not write is the killed copy's.
     bool unmarked = false;
-    const auto mark = ReadItems(Connection_, record->Owner, RecordAtom_, 1, unmarked);
+    const auto mark = record->Owner == Owner_
+                          ? std::nullopt
+                          : ReadItems(Connection_, record->Owner, RecordAtom_, 1, unmarked);
     const bool ownerExists = mark && mark->size() == 1 && (*mark)[0] == record->Owner;
     const CoreMapping mapping(Connection_);
     const LeftoverDecision decision =
@@ -158,6 +163,7 @@ void X11KeyLedger::TakeBackLeftover() {
 }
 
 void X11KeyLedger::WriteUnlocked(const std::vector<SpareKey>& borrowed) {
+    Recorded_ = !borrowed.empty();
     if (borrowed.empty()) {
         xcb_delete_property(Connection_, Root_, RecordAtom_);
         return;
@@ -196,19 +202,32 @@ bool X11KeyLedger::Borrow(const std::vector<SpareKey>& borrowed,
     return true;
 }
 
-void X11KeyLedger::GiveBack(const std::vector<std::uint8_t>& keys,
+void X11KeyLedger::GiveBack(const std::vector<SpareKey>& keys,
                             const std::vector<SpareKey>& remaining) {
     if (!Owner_)
         return;
     const ServerGrab grab(Connection_);
-    for (const std::uint8_t key : keys)
-        SetKey(Connection_, key, Previous_[key]);
+    // Read in the core mapping, which the keys were changed in: a key that a
+    // new layout has replaced since is not ours to give back.
+    const CoreMapping mapping(Connection_);
+    for (const SpareKey& key : keys)
+        if (HoldsWhatWasPut(mapping.Of(key.Key), key.Lower, key.Upper))
+            SetKey(Connection_, key.Key, Previous_[key.Key]);
     bool absent = false;
     const auto items = ReadItems(Connection_, Root_, RecordAtom_, MaxRecordItems, absent);
     const auto record = items ? DecodeRecord(*items) : std::nullopt;
-    if (absent || (record && record->Owner == Owner_))
+    if (absent || (record && record->Owner == Owner_ && Recorded_))
         WriteUnlocked(remaining);
     ForgetPrevious(remaining);
+}
+
+std::vector<SpareKey> X11KeyLedger::StillHeld(const std::vector<SpareKey>& keys) {
+    const CoreMapping mapping(Connection_);
+    std::vector<SpareKey> held;
+    for (const SpareKey& key : keys)
+        if (HoldsWhatWasPut(mapping.Of(key.Key), key.Lower, key.Upper))
+            held.push_back(key);
+    return held;
 }
 
 void X11KeyLedger::Keep(const std::vector<SpareKey>& remaining) {

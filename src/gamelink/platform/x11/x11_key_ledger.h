@@ -36,9 +36,14 @@ class X11KeyLedger {
     // record on the server is a running copy's.
     bool Borrow(const std::vector<SpareKey>& borrowed, const std::vector<SpareKey>& changes);
 
-    // Gives keys their mapping from before they were borrowed, then records
-    // remaining as what is still borrowed (no record when nothing is).
-    void GiveBack(const std::vector<std::uint8_t>& keys, const std::vector<SpareKey>& remaining);
+    // Gives each of keys that still holds what was put on it its mapping from
+    // before it was borrowed, then records remaining as what is still
+    // borrowed (no record when nothing is).
+    void GiveBack(const std::vector<SpareKey>& keys, const std::vector<SpareKey>& remaining);
+
+    // The keys that still hold what was put on them, in the core mapping: a
+    // new layout loaded meanwhile replaces them.
+    std::vector<SpareKey> StillHeld(const std::vector<SpareKey>& keys);
 
     // Records remaining as what is still borrowed, as GiveBack without keys.
     void Keep(const std::vector<SpareKey>& remaining);
@@ -52,6 +57,8 @@ class X11KeyLedger {
     xcb_connection_t* Connection_;
     std::uint32_t Root_ = 0;
     std::uint32_t Owner_ = 0;
+    // Whether the record on the root window is the one this ledger wrote.
+    bool Recorded_ = false;
     std::uint32_t RecordAtom_ = 0;
     // The core keysyms each borrowed key had before, kept while it is.
     std::map<std::uint8_t, std::vector<std::uint32_t>> Previous_;

@@ -1,8 +1,8 @@
 #include "gamelink/platform/x11/x11_keyboard.h"
 
 #include "gamelink/platform/x11/keyboard_mapping_events.h"
-#include "gamelink/platform/x11/xtest_keyboard_device.h"
 #include "gamelink/platform/x11/x11_key_ledger.h"
+#include "gamelink/platform/x11/xtest_keyboard_device.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -74,13 +74,15 @@ xkb_keymap* X11Keyboard::Keymap() {
 }
 
 std::optional<TypingLayout> X11Keyboard::ReadLayout() {
+    const bool changed = !Keymap_ || KeymapStale_ || !WatchesEvents_;
     xkb_keymap* keymap = Keymap();
     if (!keymap)
         return std::nullopt;
     const StatePtr current(xkb_x11_state_new_from_device(keymap, Connection_, DeviceId_));
     if (!current)
         return std::nullopt;
-    ForgetReplacedKeys(keymap);
+    if (changed)
+        ForgetReplacedKeys();
     return ReadTypingLayout(keymap, current.get());
 }
 
@@ -101,23 +103,23 @@ bool X11Keyboard::Borrow(const std::vector<SpareKey>& plan) {
 }
 
 // A key borrowed earlier that no longer holds what was put there (a new
-// layout was loaded meanwhile) is not this keyboard's to give back.
-void X11Keyboard::ForgetReplacedKeys(xkb_keymap* keymap) {
-    const auto replaced = std::erase_if(Borrowed_, [&](const SpareKey& borrowed) {
-        return SymAtLevel(keymap, borrowed.Key, 0, 0) != borrowed.Lower;
-    });
-    if (replaced != 0)
-        Ledger_->Keep(Borrowed_);
+// layout was loaded meanwhile) is not this keyboard's to give back. Read in
+// the core mapping, which the keys were changed in: the keymap the keys are
+// typed with can be another device's.
+void X11Keyboard::ForgetReplacedKeys() {
+    if (Borrowed_.empty())
+        return;
+    std::vector<SpareKey> held = Ledger_->StillHeld(Borrowed_);
+    if (held.size() == Borrowed_.size())
+        return;
+    Borrowed_ = std::move(held);
+    Ledger_->Keep(Borrowed_);
 }
 
 void X11Keyboard::RestoreSpareKeys() {
     if (!CanInject_ || Borrowed_.empty())
         return;
-    if (xkb_keymap* keymap = Keymap())
-        ForgetReplacedKeys(keymap);
-    std::vector<std::uint8_t> keys;
-    for (const SpareKey& borrowed : Borrowed_)
-        keys.push_back(borrowed.Key);
+    const std::vector<SpareKey> keys = std::move(Borrowed_);
     Borrowed_.clear();
     Ledger_->GiveBack(keys, Borrowed_);
     KeymapStale_ = true;

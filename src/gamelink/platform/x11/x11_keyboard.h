@@ -61,7 +61,7 @@ class X11Keyboard : public KeystrokeInjector {
     xkb_keymap* Keymap();
     std::optional<TypingLayout> ReadLayout();
     bool Borrow(const std::vector<SpareKey>& plan);
-    void ForgetReplacedKeys(xkb_keymap* keymap);
+    void ForgetReplacedKeys();
     void SendKey(std::uint8_t type, std::uint32_t key);
     void SendStrokes(const std::vector<const Stroke*>& strokes, std::uint32_t shift);
     bool Finish(bool waitForServer);
