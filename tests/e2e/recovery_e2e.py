@@ -18,28 +18,14 @@ import sys
 import tempfile
 import time
 
+from transfer_e2e import (CLIENT_SIZE, check, failures, window_name, window_size, xdotool,
+                          xdotool_output)
+
 RECORD_SIZE = 2964
 CODE_LENGTH = 2113
-CLIENT_SIZE = (1045, 724)
 PLATFORM = 2
 PAINTED = [(10, 20), (11, 20), (40, 3)]
 EN_DASH = "\u2013"
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, stdout=subprocess.DEVNULL)
-
-
-def xdotool_output(*arguments):
-    return subprocess.run(["xdotool", *arguments], stdout=subprocess.PIPE, text=True).stdout
 
 
 def wait_until(condition, timeout=20, step=0.05):
@@ -56,17 +42,6 @@ def window_of(pid):
     windows = xdotool_output("search", "--all", "--onlyvisible", "--pid", str(pid),
                              "--name", "^Vorlath").split()
     return next((w for w in windows if window_size(w)[0] == CLIENT_SIZE[0]), None)
-
-
-def window_name(window):
-    return subprocess.run(["xdotool", "getwindowname", window], stdout=subprocess.PIPE,
-                          encoding="utf-8", errors="replace").stdout.rstrip("\n")
-
-
-def window_size(window):
-    values = dict(line.split("=", 1) for line in
-                  xdotool_output("getwindowgeometry", "--shell", window).split())
-    return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
 
 
 def pixels():
