@@ -210,10 +210,12 @@ bool NoPlanCanExist(const TypingLayout& layout, const std::string& text,
     std::size_t keys = layout.SpareKeys.size();
     for (const SpareKey& key : borrowed)
         keys += !InText(text, key.Lower) && !InText(text, key.Upper);
-    const bool fillerFree =
-        !layout.OnFirstLevel(0xd7) || !layout.OnFirstLevel(0xf7) || !layout.OnFirstLevel(0xa4);
+    // A filler goes under one second-level character only.
+    const std::size_t fillersFree = std::size_t{!layout.OnFirstLevel(0xd7)} +
+                                    std::size_t{!layout.OnFirstLevel(0xf7)} +
+                                    std::size_t{!layout.OnFirstLevel(0xa4)};
     const std::size_t needed = smalls + seconds + (rest > seconds ? (rest - seconds + 1) / 2 : 0);
-    return keys < needed || (seconds > rest && !fillerFree);
+    return keys < needed || seconds > rest + fillersFree;
 }
 
 void CheckTyping(const TypingLayout& layout, xkb_keymap* keymap, xkb_mod_mask_t locked,

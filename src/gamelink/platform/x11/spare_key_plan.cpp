@@ -135,14 +135,23 @@ std::optional<std::vector<SpareKey>> PlanSpareKeys(const TypingLayout& layout,
         return std::any_of(pairs.begin(), pairs.end(),
                            [&](const auto& pair) { return pair.second == sym; });
     });
-    const auto filler = std::find_if(Fillers.begin(), Fillers.end(),
-                                     [&](xkb_keysym_t sym) { return !layout.OnFirstLevel(sym); });
-    if (second.size() > free.size() && filler == Fillers.end())
+    // Each filler serves one key: two keys with one first level would be one
+    // key to Wine, which would then read one in place of the other.
+    std::vector<xkb_keysym_t> fillers;
+    for (const xkb_keysym_t sym : Fillers)
+        if (!layout.OnFirstLevel(sym))
+            fillers.push_back(sym);
+    if (second.size() > free.size() + fillers.size())
         return std::nullopt;
+    std::size_t fillersUsed = 0;
     for (const xkb_keysym_t sym : second) {
-        xkb_keysym_t lower = free.empty() ? *filler : free.back();
-        if (!free.empty())
+        xkb_keysym_t lower = 0;
+        if (!free.empty()) {
+            lower = free.back();
             free.pop_back();
+        } else {
+            lower = fillers[fillersUsed++];
+        }
         pairs.emplace_back(lower, sym);
     }
     while (!free.empty()) {

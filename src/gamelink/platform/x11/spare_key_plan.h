@@ -64,7 +64,7 @@ TypingLayout ReadTypingLayout(xkb_keymap* keymap, xkb_state* current);
 
 // What to put on which keys so that layout types every character of text,
 // two characters to a key (the first level and the Shift level). A character
-// that some key has on its first level goes on a second level, over a filler
+// that some key has on its first level goes on a second level, over a filler of its own
 // that no key has there, so that Wine does not take the spare key for that
 // key. A small letter shares its key only with its capital, which the server
 // makes a key whose level Caps Lock chooses. Keys come from the layout's spare keys first, then
