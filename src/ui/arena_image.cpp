@@ -1,6 +1,7 @@
 #include "ui/arena_image.h"
 
 #include "arena/view/arena_drawing.h"
+#include "arena/view/cell_geometry.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -79,6 +80,19 @@ void ArenaImage::SetMirrorAxes(bool leftRight, bool topBottom) {
     TopBottomAxis_ = topBottom;
 }
 
+QRect ArenaImage::CellPlace(CellPos cell) const {
+    return CellRect(Geometry_, cell.Column, cell.Row);
+}
+
+void ArenaImage::SetOverlay(ArenaOverlay overlay) {
+    if (overlay == Overlay_)
+        return;
+    const CellPlacement place = [this](CellPos cell) { return CellPlace(cell); };
+    update(OverlayBounds(Overlay_, place));
+    update(OverlayBounds(overlay, place));
+    Overlay_ = std::move(overlay);
+}
+
 void ArenaImage::paintEvent(QPaintEvent* event) {
     ++PaintCount_;
     QPainter painter(this);
@@ -93,6 +107,7 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         painter.fillRect(LeftRightAxisRect(), AxisColour);
     if (TopBottomAxis_)
         painter.fillRect(TopBottomAxisRect(), AxisColour);
+    DrawOverlay(painter, Overlay_, [this](CellPos cell) { return CellPlace(cell); });
 }
 
 void ArenaImage::EndStroke() {

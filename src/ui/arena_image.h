@@ -3,6 +3,7 @@
 #include "arena/grid.h"
 #include "arena/pointer_mapping.h"
 #include "arena/view/cell_pictures.h"
+#include "ui/arena_overlay.h"
 
 #include <QImage>
 #include <QRect>
@@ -38,6 +39,11 @@ class ArenaImage : public QWidget {
     // the line across the middle row.
     void SetMirrorAxes(bool leftRight, bool topBottom);
     bool LeftRightAxisShown() const { return LeftRightAxis_; }
+    // Shows overlay over the cells, in place of the one shown before.
+    void SetOverlay(ArenaOverlay overlay);
+    const ArenaOverlay& Overlay() const { return Overlay_; }
+    // Where a cell is drawn on the widget.
+    QRect CellPlace(CellPos cell) const;
     bool TopBottomAxisShown() const { return TopBottomAxis_; }
 
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>
@@ -78,6 +84,7 @@ class ArenaImage : public QWidget {
     bool LeftRightAxis_ = false;
     bool TopBottomAxis_ = false;
     bool StrokeOpen_ = false;
+    ArenaOverlay Overlay_;
 };
 
 } // namespace vorlath

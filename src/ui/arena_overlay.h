@@ -1,0 +1,56 @@
+#pragma once
+
+#include "arena/cell_type.h"
+#include "arena/pointer_mapping.h"
+
+#include <QRect>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace vorlath {
+
+// A box of cells, both corners included; Left <= Right, Bottom <= Top. Row 0 is
+// the bottom row. It may reach off the grid.
+struct CellBox {
+    int Left = 0;
+    int Bottom = 0;
+    int Right = 0;
+    int Top = 0;
+    bool operator==(const CellBox&) const = default;
+};
+
+// What is drawn over the cells on screen only, never into the bitmap or an
+// exported image: the cells a press would paint, a shape being dragged, the
+// selection and a held stamp.
+struct ArenaOverlay {
+    struct ShownCell {
+        CellPos Cell;
+        CellType Type = Lava;
+        bool operator==(const ShownCell&) const = default;
+    };
+    // Each outlined with one pixel.
+    std::vector<CellPos> Outlined;
+    // Drawn see-through over the cells beneath.
+    std::vector<ShownCell> SeeThrough;
+    // A dashed outline round the box.
+    std::optional<CellBox> Dashed;
+
+    bool Empty() const { return Outlined.empty() && SeeThrough.empty() && !Dashed; }
+    bool operator==(const ArenaOverlay&) const = default;
+};
+
+// Where a cell is drawn on the arena's widget.
+using CellPlacement = std::function<QRect(CellPos)>;
+
+// The widget pixels the overlay touches (empty for an empty overlay), for the
+// repaint when it changes.
+QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place);
+
+// Draws overlay; the painter is clipped to the area being repainted.
+void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place);
+
+} // namespace vorlath
