@@ -15,7 +15,7 @@ void PressOnImage(Arena& arena, MouseButton button, int x, int y, const PointerS
 
     if (settings.Tool == EditTool::Brush)
         ApplyBrush(arena, x, y, type, settings.Brush, settings.Geometry, settings.Mirror);
-    else
+    else if (settings.Tool == EditTool::FloodFill)
         FloodFill(arena, x, y, type, settings.Geometry, settings.Mirror);
 }
 
@@ -23,7 +23,9 @@ std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, i
                                      const PointerSettings& settings) {
     if (!IsInsideImage(x, y, settings.Geometry))
         return std::nullopt;
-    // The brush paints on a move whichever tool is chosen.
+    if (!PaintsOnPointer(settings.Tool))
+        return std::nullopt;
+    // The brush paints on a move with either painting tool.
     if (buttons.Left)
         ApplyBrush(arena, x, y, settings.SelectedType, settings.Brush, settings.Geometry,
                    settings.Mirror);

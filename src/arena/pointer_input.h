@@ -17,7 +17,24 @@ struct ButtonsHeld {
     bool Right = false;
 };
 
-enum class EditTool { Brush, FloodFill };
+// The tools of the tool choice. Presses and moves of the pointer paint with the
+// first two; the others act through their own rules (a drag that previews a
+// shape, a selection and a held stamp) and paint nothing here.
+enum class EditTool {
+    Brush,
+    FloodFill,
+    Select,
+    Line,
+    Rectangle,
+    FilledRectangle,
+    Ellipse,
+    FilledEllipse
+};
+
+// Whether presses and moves paint with tool as the brush and the flood fill do.
+constexpr bool PaintsOnPointer(EditTool tool) {
+    return tool == EditTool::Brush || tool == EditTool::FloodFill;
+}
 
 // What a pointer event on the arena image is painted with, read by the window
 // at every event.
