@@ -17,9 +17,11 @@ std::optional<CellType> PointerTools::Press(Arena& arena, MouseButton button,
     if (Picking_)
         return TypeUnderPointer(arena, x, y, settings.Geometry);
 
-    const CellType type = button == MouseButton::Left ? settings.SelectedType : Lava;
+    const std::optional<CellType> type = ButtonType(button, settings.SelectedType);
+    if (!type)
+        return std::nullopt;
     if (modifiers.Shift && LastPainted_)
-        ApplyBrushLine(arena, *LastPainted_, x, y, type, settings.Brush, settings.Geometry,
+        ApplyBrushLine(arena, *LastPainted_, x, y, *type, settings.Brush, settings.Geometry,
                        settings.Mirror);
     else
         PressOnImage(arena, button, x, y, settings);
