@@ -1,5 +1,6 @@
 #include "arena/arena.h"
 #include "document/format/arena_code.h"
+#include "document/format/arena_record.h"
 #include "gamelink/chat_lines.h"
 #include "null_hooks.h"
 

@@ -51,7 +51,7 @@ void EditHistory::BeginStroke() {
     if (Open_)
         FlushStroke();
     else
-        Open_.emplace();
+        Open_.emplace(OpenStep::Kind::Stroke);
 }
 
 void EditHistory::EndStroke() {
@@ -100,8 +100,7 @@ void EditHistory::ReplaceDocument(const std::function<void()>& command, bool sta
 
     // An open stroke steps aside while the document is replaced.
     std::optional<OpenStep> stroke = std::move(Open_);
-    Open_.emplace();
-    Open_->Of = OpenStep::Kind::Document;
+    Open_.emplace(OpenStep::Kind::Document);
     const auto finish = [&] {
         OpenStep done = std::move(*Open_);
         Open_ = std::move(stroke);

@@ -106,7 +106,8 @@ class EditHistory final : private ArenaHooks {
     // while it runs.
     struct OpenStep {
         enum class Kind { Stroke, Document };
-        Kind Of = Kind::Stroke;
+        explicit OpenStep(Kind of) : Of(of) {}
+        Kind Of;
         ChangeSet Cells;
     };
     struct Step {
