@@ -207,10 +207,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // TransferWindow: what the transfer to the game asks of the window.
     TransferContent EncodeArena() override;
     void SetImageVisible(bool visible) override;
-    void ShowKeystrokesNotSent() override;
     bool IsOwnWindow(platform::WindowId window) override;
-    void ShowTransferMessage(std::string_view text) override;
-    void ShowProgress(std::string_view text) override;
+    void ShowTransferMessage(TransferMessage message) override;
+    void ShowProgress(TransferProgress progress) override;
 
     // Drawing.
     void DrawSwatches();
