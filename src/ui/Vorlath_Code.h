@@ -53,7 +53,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // without showing the window.
     bool StartedUp() const { return HotKeyRegistered_; }
 
-    // Controls, named as in the layout.
+    // The controls, each with its object name the same as its field's.
     ArenaImage* MainImage;
     CaptionLabel* Label1;
     CaptionLabel* Img_Lava;
