@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace vorlath {
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
@@ -37,6 +39,14 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setPlainText(HelpText());
+    // The rows of the table of keys put a tab between the keys and the action:
+    // one tab stop past the widest keys lines the actions up.
+    const QFontMetrics metrics = RichEdit1->fontMetrics();
+    int keyColumn = 0;
+    for (const QString& line : HelpLines())
+        if (const qsizetype tab = line.indexOf(u'\t'); tab >= 0)
+            keyColumn = std::max(keyColumn, metrics.horizontalAdvance(line.left(tab)));
+    RichEdit1->setTabStopDistance(keyColumn + 3 * metrics.averageCharWidth());
     RichEdit1->setReadOnly(true);
     RichEdit1->moveCursor(QTextCursor::Start);
 

@@ -4,10 +4,52 @@
 
 namespace vorlath {
 
+namespace {
+
+// The table of every key and mouse action, one row each: the key as a menu
+// shows it (QKeySequence::PortableText, such as "Ctrl+Shift+S"), and what it
+// does. A key that a menu item has appears here too.
+struct KeyRow {
+    const char* Keys;
+    const char* Action;
+};
+constexpr KeyRow KeyTable[] = {
+    {"Ctrl+N", "New"},
+    {"Ctrl+O", "Load"},
+    {"Ctrl+S", "Save"},
+    {"Ctrl+Shift+S", "Save As"},
+    {"Ctrl+Z", "Undo"},
+    {"Ctrl+Y", "Redo"},
+    {"Ctrl+Shift+Z", "Redo"},
+    {"F1", "this help"},
+    {"F2", "type the arena into the game's chat; again: abort"},
+    {"1", "Lava"},
+    {"2", "Lava + Pillar"},
+    {"3", "Platform"},
+    {"4", "Platform + Pillar"},
+    {"5", "Revive Area"},
+    {"6", "Ice"},
+    {"7", "Special"},
+    {"[", "smaller brush"},
+    {"]", "larger brush"},
+    {"B", "Brush"},
+    {"G", "Flood fill"},
+    {"Left button", "paint the chosen type; hold and move to paint on"},
+    {"Right button", "paint lava; hold and move to paint on"},
+    {"Shift + click", "a straight line from the square painted last"},
+    {"Middle click", "pick the type of the square"},
+    {"Alt + left click", "pick the type of the square"},
+};
+
+// Each row of the table: the indent, the keys, a tab, the action.
+constexpr QLatin1String KeyRowIndent("   ");
+
+} // namespace
+
 QStringList HelpLines() {
     const QString map = QString::fromLatin1(MapVersion);
     const QString site = QString::fromLatin1(WebSite);
-    return {
+    QStringList lines{
         "> EDITING ARENA:",
         "   Pick terrain type by clicking on the types on the right of window.",
         "   Clicking with left mouse button uses the selected type, clicking with right button "
@@ -96,7 +138,32 @@ QStringList HelpLines() {
         "   Unsaved work is kept when the editor is closed, crashes or loses power.",
         "   Restore Unsaved Arena (menu File) brings it back.",
         "   - Open Recent (menu File) lists the last 8 arena files loaded or saved.",
+        "     A file that no longer opens is taken off the list; Clear Recent Files empties it.",
+        "   - Restore Unsaved Arena brings back the arena, styles, description, file name and "
+        "status,",
+        "     as one step that Undo takes back. Saving the work removes the kept copy.",
+        "",
+        "> UNDO AND REDO",
+        "   - Undo and Redo (menu Edit) take back and bring back one step at a time: a stroke "
+        "from press",
+        "     to release, a flood fill, Reset, Fill All, a change of a style, New, a load and "
+        "Restore Unsaved Arena.",
+        "     Undoing back to what the file holds shows SAVED again. The description undoes "
+        "its own text",
+        "     with the same keys while it has the focus.",
+        "",
+        "> FROM A SHELL",
+        "   - vorlath FILE opens FILE at start; vorlath -- FILE also opens a FILE whose name "
+        "starts with -.",
+        "   - vorlath --help prints the usage. A file given while the editor runs opens in "
+        "that editor.",
+        "",
+        "> KEYS AND MOUSE",
     };
+    for (const KeyRow& row : KeyTable)
+        lines.append(KeyRowIndent + QString::fromUtf8(row.Keys) + u'\t' +
+                     QString::fromUtf8(row.Action));
+    return lines;
 }
 
 QString HelpText() {
