@@ -1,4 +1,4 @@
-// Starts the editor as the program does, and once the main window has been
+// Starts the editor as main does, and once the main window has been
 // painted prints the wall-clock times in nanoseconds of that moment and of
 // entering main (to compare with the time the process was started; the rest is
 // loading the libraries) and the peak memory, then ends. With a file name

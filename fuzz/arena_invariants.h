@@ -1,10 +1,12 @@
 #pragma once
 
 #include "arena/arena.h"
+#include "support/recount.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 
 namespace vorlath::fuzz {
 
@@ -29,13 +31,10 @@ inline int CodeDigit(const std::uint8_t* code, int cell) {
 
 // Every cell holds a terrain type and the counts equal a fresh recount.
 inline void CheckArenaInvariants(const Arena& arena) {
-    TypeCounts counts{};
-    for (int column = 0; column < GridSize; ++column)
-        for (int row = 0; row < GridSize; ++row) {
-            const CellType type = arena.Cell(column, row);
-            Check(IsTerrainType(type), "a cell holds no terrain type");
-            ++counts[type];
-        }
+    const TypeCounts counts = test::Recount(arena.Grid());
+    // The recount leaves out cells that hold no terrain type.
+    Check(std::accumulate(counts.begin(), counts.end(), 0) == CellTotal,
+          "a cell holds no terrain type");
     Check(counts == arena.Counts(), "counts differ from a recount");
 }
 

@@ -3,21 +3,75 @@
 #include "document/safe_file_write.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cerrno>
-#endif
 
 namespace vorlath {
 
 namespace {
 
 constexpr QLatin1String ArenaExtension(".vrl");
+
+// The few system calls a load makes, by the names each system gives them.
+#ifdef Q_OS_WIN
+using FileStatus = struct _stat64;
+// Windows has no FIFO or device that blocks an open: a named pipe's or a
+// device's open returns at once; only a read could wait.
+constexpr int OpenFlags = _O_RDONLY | _O_BINARY | _O_NOINHERIT;
+std::wstring SystemName(const QString& path) {
+    return path.toStdWString();
+}
+int StatusOfName(const std::wstring& name, FileStatus& status) {
+    return ::_wstat64(name.c_str(), &status);
+}
+int OpenName(const std::wstring& name) {
+    return ::_wopen(name.c_str(), OpenFlags);
+}
+int StatusOfFile(int file, FileStatus& status) {
+    return ::_fstat64(file, &status);
+}
+int ReadBytes(int file, std::uint8_t* into, std::size_t most) {
+    return ::_read(file, into, static_cast<unsigned>(most));
+}
+int CloseFile(int file) {
+    return ::_close(file);
+}
+#else
+using FileStatus = struct stat;
+// Should the name have changed to a FIFO since it was looked at, the open does
+// not wait for a writer.
+constexpr int OpenFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+QByteArray SystemName(const QString& path) {
+    return QFile::encodeName(path);
+}
+int StatusOfName(const QByteArray& name, FileStatus& status) {
+    return ::stat(name.constData(), &status);
+}
+int OpenName(const QByteArray& name) {
+    return ::open(name.constData(), OpenFlags);
+}
+int StatusOfFile(int file, FileStatus& status) {
+    return ::fstat(file, &status);
+}
+ssize_t ReadBytes(int file, std::uint8_t* into, std::size_t most) {
+    return ::read(file, into, most);
+}
+int CloseFile(int file) {
+    return ::close(file);
+}
+#endif
+
+bool IsRegular(const FileStatus& status) {
+    return (status.st_mode & S_IFMT) == S_IFREG;
+}
 
 // The first record's worth of bytes, taken with read(into, most) until the
 // file ends: fewer for a shorter file; nothing when a read fails (read then
@@ -39,47 +93,32 @@ template <class Read> std::optional<std::vector<std::uint8_t>> ReadRecordStart(R
 
 } // namespace
 
-#ifdef Q_OS_UNIX
-
-// Straight through the system: a load is four calls (stat, open, read, close),
-// with none of the file engine's own checks beside them.
+// Straight through the system: a load is a handful of calls, with none of a
+// file engine's own checks beside them.
 std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    const auto name = SystemName(path);
+    FileStatus status{};
     // Opening a FIFO for reading would block until a writer comes, and opening
-    // a device can act on it.
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    // a device can act on it: only a regular file is opened.
+    if (StatusOfName(name, status) != 0 || !IsRegular(status))
         return std::nullopt;
-    // Should the name change to a FIFO in between, the open does not wait.
-    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int file = OpenName(name);
     if (file < 0)
         return std::nullopt;
-    auto bytes = ReadRecordStart([file](std::uint8_t* into, std::size_t most) {
-        ssize_t got;
-        do
-            got = ::read(file, into, most);
-        while (got < 0 && errno == EINTR);
-        return got;
-    });
-    ::close(file);
+    // What was opened may not be what was looked at; it is read only if it
+    // is a regular file too.
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (StatusOfFile(file, status) == 0 && IsRegular(status)) {
+        bytes = ReadRecordStart([file](std::uint8_t* into, std::size_t most) {
+            auto got = ReadBytes(file, into, most);
+            while (got < 0 && errno == EINTR)
+                got = ReadBytes(file, into, most);
+            return got;
+        });
+    }
+    CloseFile(file);
     return bytes;
 }
-
-#else
-
-std::optional<std::vector<std::uint8_t>> ReadArenaFileStart(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    // Unbuffered: the record is read straight into its place, in one read as a rule.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    return ReadRecordStart([&file](std::uint8_t* into, std::size_t most) {
-        return file.read(reinterpret_cast<char*>(into), static_cast<qint64>(most));
-    });
-}
-
-#endif
 
 bool WriteArenaFile(const QString& path, std::span<const std::uint8_t> bytes) {
     return WriteWholeFile(path, bytes);

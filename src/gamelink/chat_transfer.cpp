@@ -4,11 +4,6 @@
 
 namespace vorlath {
 
-std::string ProgressText(int line, int lineCount) {
-    return "Typing line " + std::to_string(line) + " of " + std::to_string(lineCount) +
-           " \xe2\x80\x93 press F2 to abort";
-}
-
 ChatTransfer::ChatTransfer(TransferWindow& window, TransferTimer& timer,
                            platform::KeystrokeInjector& keyboard, platform::WindowFocus& focus)
     : Window_(window), Timer_(timer), Keyboard_(keyboard), Focus_(focus) {}
@@ -22,7 +17,7 @@ void ChatTransfer::HotKeyPressed() {
 
 void ChatTransfer::StartTransfer() {
     if (!FindGameWindow()) {
-        Window_.ShowTransferMessage(MakeGameActiveMessage);
+        Window_.ShowTransferMessage(TransferMessage::MakeGameActive);
         return;
     }
     const TransferContent content = Window_.EncodeArena();
@@ -145,13 +140,13 @@ bool ChatTransfer::StoppedForLostFocus() {
     EndTransfer();
     Focus_.LetGo();
     // Last: the message may run a nested event loop in which F2 starts anew.
-    Window_.ShowTransferMessage(FocusLostMessage);
+    Window_.ShowTransferMessage(TransferMessage::FocusLost);
     return true;
 }
 
 // The lines begun so far, the one about to begin before the first tick.
 void ChatTransfer::ShowProgress() {
-    Window_.ShowProgress(ProgressText(std::max(Lines_.NextLine + 1, 1), Lines_.LineCount));
+    Window_.ShowProgress({std::max(Lines_.NextLine + 1, 1), Lines_.LineCount});
 }
 
 bool ChatTransfer::PressEnter() {
@@ -175,7 +170,7 @@ void ChatTransfer::FailInjection() {
         EndTransfer();
     Focus_.LetGo();
     // Last: the message may run a nested event loop in which F2 starts anew.
-    Window_.ShowKeystrokesNotSent();
+    Window_.ShowTransferMessage(TransferMessage::KeystrokesNotSent);
 }
 
 } // namespace vorlath

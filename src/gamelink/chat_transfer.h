@@ -25,6 +25,26 @@ class TransferTimer {
     virtual void SetEnabled(bool enabled) = 0;
 };
 
+// Why F2 typed nothing, or why a transfer stopped: the window tells the user
+// in its own words.
+enum class TransferMessage {
+    // The platform cannot or will not inject keystrokes.
+    KeystrokesNotSent,
+    // F2 was pressed while no game window takes the keystrokes: the editor
+    // itself is active, or no window is.
+    MakeGameActive,
+    // During a transfer the keystrokes would no longer reach the game.
+    FocusLost,
+};
+
+// How far a transfer has come: line Line (counted from 1) of LineCount is the
+// one being typed, or the first one before the first tick.
+struct TransferProgress {
+    int Line = 0;
+    int LineCount = 0;
+    friend bool operator==(const TransferProgress&, const TransferProgress&) = default;
+};
+
 // What the transfer asks of the main window.
 class TransferWindow {
   public:
@@ -35,31 +55,14 @@ class TransferWindow {
     virtual TransferContent EncodeArena() = 0;
     // The arena image is hidden while a transfer runs.
     virtual void SetImageVisible(bool visible) = 0;
-    // Tells the user that the keystrokes did not reach the game. Called after the
-    // transfer has ended; may run a nested event loop.
-    virtual void ShowKeystrokesNotSent() = 0;
     // Whether the window is one of the editor's own.
     virtual bool IsOwnWindow(platform::WindowId window) = 0;
     // Tells the user why F2 typed nothing, or why the transfer stopped. Called
     // with no transfer running; may run a nested event loop.
-    virtual void ShowTransferMessage(std::string_view text) = 0;
-    // The text shown in place of the hidden arena image.
-    virtual void ShowProgress(std::string_view text) = 0;
+    virtual void ShowTransferMessage(TransferMessage message) = 0;
+    // Shown in place of the hidden arena image.
+    virtual void ShowProgress(TransferProgress progress) = 0;
 };
-
-// Shown when the platform cannot or will not inject keystrokes.
-inline constexpr std::string_view KeystrokesNotSentMessage =
-    "The keystrokes could not be sent to the game.";
-// Shown for F2 pressed while no game window takes the keystrokes: the editor
-// itself is active, or no window is.
-inline constexpr std::string_view MakeGameActiveMessage =
-    "Make the game window active, then press F2.";
-// Shown when the keystrokes would no longer reach the game during a transfer.
-inline constexpr std::string_view FocusLostMessage =
-    "The transfer stopped because the game window lost the focus.";
-
-// "Typing line N of 20 – press F2 to abort", in UTF-8 (the dash is an en dash).
-std::string ProgressText(int line, int lineCount);
 
 // Types the chat lines into the focused window, one step per timer tick:
 // Enter, the line, Enter. F2 starts a transfer, or aborts the running one with

@@ -50,7 +50,7 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // without showing the window.
     bool StartedUp() const { return HotKeyRegistered_; }
 
-    // Controls, named as in the layout.
+    // The controls, each with its object name the same as its field's.
     ArenaImage* MainImage;
     CaptionLabel* Label1;
     CaptionLabel* Img_Lava;
@@ -204,10 +204,9 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // TransferWindow: what the transfer to the game asks of the window.
     TransferContent EncodeArena() override;
     void SetImageVisible(bool visible) override;
-    void ShowKeystrokesNotSent() override;
     bool IsOwnWindow(platform::WindowId window) override;
-    void ShowTransferMessage(std::string_view text) override;
-    void ShowProgress(std::string_view text) override;
+    void ShowTransferMessage(TransferMessage message) override;
+    void ShowProgress(TransferProgress progress) override;
 
     // Drawing.
     void DrawSwatches();

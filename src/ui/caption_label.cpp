@@ -43,10 +43,6 @@ void CaptionLabel::changeEvent(QEvent* event) {
     }
 }
 
-void CaptionLabel::SetCaption(std::string_view caption) {
-    SetCaption(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
-}
-
 void CaptionLabel::SetColour(const QColor& colour) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 
 namespace vorlath {
 
@@ -21,7 +20,6 @@ class CaptionLabel : public QLabel {
 
     // Replaces the caption and resizes the label to it.
     void SetCaption(const QString& caption);
-    void SetCaption(std::string_view caption);
     // Keeps the label at the size of widest, whatever its caption, for a label
     // whose captions are widest or none: a new caption then only repaints it,
     // and widest is drawn from a picture kept while the label's look stays.

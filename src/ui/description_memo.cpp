@@ -2,6 +2,7 @@
 
 #include "document/format/arena_record.h"
 #include "document/format/description_text.h"
+#include "ui/editor_texts.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -89,8 +90,8 @@ QString DescriptionMemo::Text() const {
 
 bool DescriptionMemo::Admits(const QString& inserted) {
     if (!IsStorableDescription(Utf16(inserted))) {
-        QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()),
-                           QString::fromLatin1(RefusedCharacterText), this);
+        QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), QString(RefusedCharacterText),
+                           this);
         return false;
     }
     const QString selected = textCursor().selectedText();

@@ -19,8 +19,6 @@ namespace vorlath {
 class DescriptionMemo : public QPlainTextEdit {
   public:
     static constexpr int MaxLength = 50;
-    static constexpr const char* RefusedCharacterText =
-        "The description holds only Western European characters (Windows-1252).";
 
     explicit DescriptionMemo(QWidget* parent = nullptr);
 

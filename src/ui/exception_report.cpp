@@ -1,5 +1,6 @@
 #include "ui/exception_report.h"
 
+#include "ui/editor_texts.h"
 #include "ui/program_settings.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ QString ExceptionMessage(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Out of memory");
+        return OutOfMemoryText;
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {

@@ -1,102 +1,200 @@
 #include "ui/help_text.h"
 
+#include "ui/editor_texts.h"
 #include "ui/program_settings.h"
 
 namespace vorlath {
 
+namespace {
+
+// The table of every key and mouse action at the end of the help, one row
+// per key: the key as QKeySequence::PortableText writes it ("Ctrl+Shift+S",
+// "F1", "B"), or the mouse action, and what it does. Every key of a menu
+// item or of the window needs its row; a key with two actions gets two rows.
+struct KeyRow {
+    const char* Key;
+    const char* Action;
+};
+constexpr KeyRow KeyTable[] = {
+    {"Ctrl+N", QT_TRANSLATE_NOOP("Vorlath", "New")},
+    {"Ctrl+O", QT_TRANSLATE_NOOP("Vorlath", "Load")},
+    {"Ctrl+S", QT_TRANSLATE_NOOP("Vorlath", "Save")},
+    {"Ctrl+Shift+S", QT_TRANSLATE_NOOP("Vorlath", "Save As")},
+    {"Ctrl+Z", QT_TRANSLATE_NOOP("Vorlath", "Undo")},
+    {"Ctrl+Y", QT_TRANSLATE_NOOP("Vorlath", "Redo")},
+    {"Ctrl+Shift+Z", QT_TRANSLATE_NOOP("Vorlath", "Redo")},
+    {"F1", QT_TRANSLATE_NOOP("Vorlath", "this help")},
+    {"F2", QT_TRANSLATE_NOOP("Vorlath", "type the arena into the game's chat; again: abort")},
+    {"1", QT_TRANSLATE_NOOP("Vorlath", "pick Lava")},
+    {"2", QT_TRANSLATE_NOOP("Vorlath", "pick Lava + Pillar")},
+    {"3", QT_TRANSLATE_NOOP("Vorlath", "pick Platform")},
+    {"4", QT_TRANSLATE_NOOP("Vorlath", "pick Platform + Pillar")},
+    {"5", QT_TRANSLATE_NOOP("Vorlath", "pick Revive Area")},
+    {"6", QT_TRANSLATE_NOOP("Vorlath", "pick Ice")},
+    {"7", QT_TRANSLATE_NOOP("Vorlath", "pick Special")},
+    {"[", QT_TRANSLATE_NOOP("Vorlath", "smaller brush")},
+    {"]", QT_TRANSLATE_NOOP("Vorlath", "larger brush")},
+    {"B", QT_TRANSLATE_NOOP("Vorlath", "Brush")},
+    {"G", QT_TRANSLATE_NOOP("Vorlath", "Flood fill")},
+    {"Left button",
+     QT_TRANSLATE_NOOP("Vorlath", "paint the chosen type; hold and move to paint on")},
+    {"Right button", QT_TRANSLATE_NOOP("Vorlath", "paint lava; hold and move to paint on")},
+    {"Shift + click", QT_TRANSLATE_NOOP("Vorlath", "a straight line from the square painted last")},
+    {"Middle click", QT_TRANSLATE_NOOP("Vorlath", "pick the type of the square")},
+    {"Alt + left click", QT_TRANSLATE_NOOP("Vorlath", "pick the type of the square")},
+};
+
+// Each row of the table: the indent, the keys, a tab, the action.
+constexpr QLatin1String KeyRowIndent("   ");
+
+} // namespace
+
 QStringList HelpLines() {
     const QString map = QString::fromLatin1(MapVersion);
     const QString site = QString::fromLatin1(WebSite);
-    return {
-        "> EDITING ARENA:",
-        "   Pick terrain type by clicking on the types on the right of window.",
-        "   Clicking with left mouse button uses the selected type, clicking with right button "
-        "uses lava.",
-        "   - Brush",
-        "        - click on the squares you want to change.",
-        "        - move the mouse with pressed button to edit other squares",
-        "        Brush size can be changed",
-        "   - Flood fill - fills all connected squares of the same type.",
-        "   - Reset - sets all squares to lava",
-        "   - Fill All - sets all squares to currently selected type",
-        "",
-        "> SOME TERRAIN TYPES",
-        "   - REVIVE - defines the places where players spawn on start and revive (dm mode).",
-        "     If no revive areas are placed on map, players will spawn in random places (in lava "
-        "too) - not recommended",
-        "   - ICE - has no special effect in " + map +
-            ". Deals damage like lava. We are planning to add features to it in later versions.",
-        "   - SPECIAL - creates a rune healing all players nearby.",
-        "  TOO MANY PILLARS CAN CAUSE LAG IN GAME.",
-        "",
-        "> USING ARENAS IN GAME",
-        "   - Paint arena or load it from file.",
-        "   - Set current window (maximize) WC3",
-        "   - Press F2 to enter the code.",
-        "   Dont press any keys while code is typed.",
-        "   - Press F2 again to abort typing (careful, if used in game this can cause incorrect "
-        "loading)",
-        "",
-        "> FILES",
-        "   File options can be found in menu File or executed with the buttons.",
-        "   File extension is .vrl",
-        "",
-        "   - New - starts a new, empty arena (doesnt save previous one)",
-        "   - Load - opens an arena from selected file",
-        "   - Save As - saved the arena to a new file (you choose name)",
-        "   - Save - saves the currently edited file",
-        "",
-        "> OTHER",
-        "   - Terrain Style - defines which style (set of terrain tiles) will be used in game "
-        "(default random)",
-        "   - Pillar Style - defines which style (set of pillar types) will be used in game "
-        "(default random)",
-        "   - Description - has no effect on the arena in game. Its the info about arena stored in "
-        "files.",
-        "",
-        "> VERSION",
-        "   High resolution custom terrains work in version " + map + " and higher.",
-        "",
-        "   Updates of the editor are published at " + site,
-        "   Please download the editor only from " + site + ".",
-        "",
-        "> MORE PAINTING TOOLS AND KEYS",
-        "   - Mirror left-right, Mirror top-bottom (menu Edit) - everything you paint is painted "
-        "on the other side too;",
-        "     both together give four-way symmetry. Thin lines over the arena show the axes.",
-        "   - Middle click, or Alt + left click, on the arena picks the terrain type of that "
-        "square.",
-        "   - Shift + click paints a straight line from the square painted last to the one "
-        "clicked.",
-        "   - Export image (menu File) saves a PNG picture of the arena to share with other "
-        "players.",
-        "     The name always ends in .png (victim.vrl becomes victim.vrl.png), and the editor "
-        "asks before it replaces a file.",
-        "   - Keys: Ctrl+N New, Ctrl+O Load, Ctrl+S Save, Ctrl+Shift+S Save As, F1 this help.",
-        "     1 to 7 pick the terrain types in the order of the list, [ and ] change the brush "
-        "size,",
-        "     B picks the brush and G the flood fill. These keys, Ctrl+Z and Ctrl+Y type and "
-        "undo text",
-        "     while the description has the focus; a click on the arena, a swatch or a tool "
-        "gives them back.",
-        "   - The description takes Western European characters only (Windows-1252), and a "
-        "line break",
-        "     counts as two of its 50 characters.",
-        "",
-        "> WHERE F2 TYPES",
-        "   - F2 types only into the window that is active when you press it, the game window.",
-        "     If that window loses the focus or closes, the typing stops and a message says so.",
-        "",
-        "> OPENING ARENA FILES",
-        "   - Double-click a .vrl file, or drop one on the window. A file opened while the editor "
-        "runs",
-        "     opens in the running editor, which comes to the front.",
-        "",
-        "> UNSAVED WORK AND RECENT FILES",
-        "   Unsaved work is kept when the editor is closed, crashes or loses power.",
-        "   Restore Unsaved Arena (menu File) brings it back.",
-        "   - Open Recent (menu File) lists the last 8 arena files loaded or saved.",
+    QStringList lines{
+        Texts::tr("> EDITING ARENA:"),
+        Texts::tr("   Pick terrain type by clicking on the types on the right of window."),
+        Texts::tr(
+            "   Clicking with left mouse button uses the selected type, clicking with right button "
+            "uses lava."),
+        Texts::tr("   - Brush"),
+        Texts::tr("        - click on the squares you want to change."),
+        Texts::tr("        - move the mouse with pressed button to edit other squares"),
+        Texts::tr("        Brush size can be changed"),
+        Texts::tr("   - Flood fill - fills all connected squares of the same type."),
+        Texts::tr("   - Reset - sets all squares to lava"),
+        Texts::tr("   - Fill All - sets all squares to currently selected type"),
+        QString(),
+        Texts::tr("> SOME TERRAIN TYPES"),
+        Texts::tr(
+            "   - REVIVE - defines the places where players spawn on start and revive (dm mode)."),
+        Texts::tr("     If no revive areas are placed on map, players will spawn in random places "
+                  "(in lava "
+                  "too) - not recommended"),
+        Texts::tr("   - ICE - has no special effect in %1. Deals damage like lava. We are planning "
+                  "to add features to it in later versions.")
+            .arg(map),
+        Texts::tr("   - SPECIAL - creates a rune healing all players nearby."),
+        Texts::tr("  TOO MANY PILLARS CAN CAUSE LAG IN GAME."),
+        QString(),
+        Texts::tr("> USING ARENAS IN GAME"),
+        Texts::tr("   - Paint arena or load it from file."),
+        Texts::tr("   - Set current window (maximize) WC3"),
+        Texts::tr("   - Press F2 to enter the code."),
+        Texts::tr("   Dont press any keys while code is typed."),
+        Texts::tr("   - Press F2 again to abort typing (careful, if used in game this can cause "
+                  "incorrect "
+                  "loading)"),
+        QString(),
+        Texts::tr("> FILES"),
+        Texts::tr("   File options can be found in menu File or executed with the buttons."),
+        Texts::tr("   File extension is .vrl"),
+        QString(),
+        Texts::tr("   - New - starts a new, empty arena (doesnt save previous one)"),
+        Texts::tr("   - Load - opens an arena from selected file"),
+        Texts::tr("   - Save As - saved the arena to a new file (you choose name)"),
+        Texts::tr("   - Save - saves the currently edited file"),
+        QString(),
+        Texts::tr("> OTHER"),
+        Texts::tr(
+            "   - Terrain Style - defines which style (set of terrain tiles) will be used in game "
+            "(default random)"),
+        Texts::tr(
+            "   - Pillar Style - defines which style (set of pillar types) will be used in game "
+            "(default random)"),
+        Texts::tr("   - Description - has no effect on the arena in game. Its the info about arena "
+                  "stored in "
+                  "files."),
+        QString(),
+        Texts::tr("> VERSION"),
+        Texts::tr("   High resolution custom terrains work in version %1 and higher.").arg(map),
+        QString(),
+        Texts::tr("   Updates of the editor are published at %1").arg(site),
+        Texts::tr("   Please download the editor only from %1.").arg(site),
+        QString(),
+        Texts::tr("> MORE PAINTING TOOLS AND KEYS"),
+        Texts::tr("   - Mirror left-right, Mirror top-bottom (menu Edit) - everything you paint is "
+                  "painted "
+                  "on the other side too;"),
+        Texts::tr(
+            "     both together give four-way symmetry. Thin lines over the arena show the axes."),
+        Texts::tr(
+            "   - Middle click, or Alt + left click, on the arena picks the terrain type of that "
+            "square."),
+        Texts::tr(
+            "   - Shift + click paints a straight line from the square painted last to the one "
+            "clicked."),
+        Texts::tr(
+            "   - Export image (menu File) saves a PNG picture of the arena to share with other "
+            "players."),
+        Texts::tr(
+            "     The name always ends in .png (victim.vrl becomes victim.vrl.png), and the editor "
+            "asks before it replaces a file."),
+        Texts::tr(
+            "   - Keys: Ctrl+N New, Ctrl+O Load, Ctrl+S Save, Ctrl+Shift+S Save As, F1 this help."),
+        Texts::tr(
+            "     1 to 7 pick the terrain types in the order of the list, [ and ] change the brush "
+            "size,"),
+        Texts::tr(
+            "     B picks the brush and G the flood fill. These keys, Ctrl+Z and Ctrl+Y type and "
+            "undo text"),
+        Texts::tr(
+            "     while the description has the focus; a click on the arena, a swatch or a tool "
+            "gives them back."),
+        Texts::tr(
+            "   - The description takes Western European characters only (Windows-1252), and a "
+            "line break"),
+        Texts::tr("     counts as two of its 50 characters."),
+        QString(),
+        Texts::tr("> WHERE F2 TYPES"),
+        Texts::tr("   - F2 types only into the window that is active when you press it, the game "
+                  "window."),
+        Texts::tr("     If that window loses the focus or closes, the typing stops and a message "
+                  "says so."),
+        QString(),
+        Texts::tr("> OPENING ARENA FILES"),
+        Texts::tr("   - Double-click a .vrl file, or drop one on the window. A file opened while "
+                  "the editor "
+                  "runs"),
+        Texts::tr("     opens in the running editor, which comes to the front."),
+        QString(),
+        Texts::tr("> UNSAVED WORK AND RECENT FILES"),
+        Texts::tr("   Unsaved work is kept when the editor is closed, crashes or loses power."),
+        Texts::tr("   Restore Unsaved Arena (menu File) brings it back."),
+        Texts::tr("   - Open Recent (menu File) lists the last 8 arena files loaded or saved."),
+        Texts::tr("     A file that no longer opens is taken off the list; Clear Recent Files "
+                  "empties it."),
+        Texts::tr(
+            "   - Restore Unsaved Arena brings back the arena, styles, description, file name and "
+            "status,"),
+        Texts::tr("     as one step that Undo takes back. Saving the work removes the kept copy."),
+        QString(),
+        Texts::tr("> UNDO AND REDO"),
+        Texts::tr(
+            "   - Undo and Redo (menu Edit) take back and bring back one step at a time: a stroke "
+            "from press"),
+        Texts::tr(
+            "     to release, a flood fill, Reset, Fill All, a change of a style, New, a load and "
+            "Restore Unsaved Arena."),
+        Texts::tr(
+            "     Undoing back to what the file holds shows SAVED again. The description undoes "
+            "its own text"),
+        Texts::tr("     with the same keys while it has the focus."),
+        QString(),
+        Texts::tr("> FROM A SHELL"),
+        Texts::tr(
+            "   - vorlath FILE opens FILE at start; vorlath -- FILE also opens a FILE whose name "
+            "starts with -."),
+        Texts::tr(
+            "   - vorlath --help prints the usage. A file given while the editor runs opens in "
+            "that editor."),
+        QString(),
+        Texts::tr("> KEYS AND MOUSE"),
     };
+    for (const KeyRow& row : KeyTable)
+        lines.append(KeyRowIndent + QString::fromUtf8(row.Key) + u'\t' + Texts::tr(row.Action));
+    return lines;
 }
 
 QString HelpText() {

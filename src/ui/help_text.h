@@ -5,7 +5,7 @@
 
 namespace vorlath {
 
-// The 44 lines of the help window, leading spaces kept; empty lines are empty.
+// The lines of the help window, leading spaces kept; empty lines are empty.
 QStringList HelpLines();
 
 // The lines joined with line breaks, as the help window shows them.

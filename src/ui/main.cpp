@@ -11,15 +11,24 @@
 
 int main(int argc, char** argv) {
     using namespace vorlath;
+    // Help needs no display, so it is answered before Qt starts.
+    if (ReadCommandLine(ArgumentsFrom(1, argc, argv)).Help) {
+        std::fputs(UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    // Qt sees only the arguments before "--"; the ones after it are file names.
+    int qtArgc = ArgumentsBeforeOptionsEnd(argc, argv);
+    const QStringList afterOptions = ArgumentsFrom(qtArgc, argc, argv);
     QString message;
     // The game is reached through the X server; also under Wayland.
     platform::PrepareGameKeyboardPlatform();
     try {
-        VorlathApplication application(argc, argv);
+        VorlathApplication application(qtArgc, argv);
         // Qt has taken its own options (-platform, -style …) by now.
-        const CommandLine commandLine = ReadCommandLine(VorlathApplication::arguments().mid(1));
+        const CommandLine commandLine =
+            ReadCommandLine(VorlathApplication::arguments().mid(1) + afterOptions);
         if (!commandLine.Valid) {
-            std::fputs(UsageText, stderr);
+            std::fputs(UsageText().toLocal8Bit().constData(), stderr);
             return UsageExitCode;
         }
         // Signals end the program as closing the window does, keyboard given back.
@@ -39,7 +48,7 @@ int main(int argc, char** argv) {
         message = ExceptionMessage(std::current_exception());
     }
     // The application object is gone; a new one shows the message.
-    VorlathApplication application(argc, argv);
+    VorlathApplication application(qtArgc, argv);
     ShowException(message);
     return 0;
 }

@@ -19,7 +19,7 @@ namespace vorlath {
 
 namespace {
 
-// Selects an item as the program does: no change handler, and an index the
+// Selects an item without running the list's change handler; an index the
 // list lacks leaves no item selected.
 void SelectItem(QComboBox* list, int index) {
     const QSignalBlocker blocker(list);

@@ -5,29 +5,26 @@
 
 #include "arena/view/arena_drawing.h"
 #include "ui/arena_image.h"
+#include "ui/editor_texts.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace vorlath {
 
-namespace {
-constexpr const char* HistoryDroppedText = "Undo history dropped: out of memory.";
-} // namespace
-
 void TMainForm::CreateHistoryCommands() {
-    const auto item = [this](const char* name, const char* caption,
+    const auto item = [this](const char* name, const QString& caption,
                              const QList<QKeySequence>& keys) {
-        QAction* action = Menu_Edit->addAction(QString::fromLatin1(caption));
+        QAction* action = Menu_Edit->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
         action->setEnabled(false);
         return action;
     };
     Menu_Edit->addSeparator();
-    Menu_Undo = item("Menu_Undo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    Menu_Undo = item("Menu_Undo", UndoCaption, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     Menu_Redo =
-        item("Menu_Redo", "Redo",
+        item("Menu_Redo", RedoCaption,
              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(Menu_Undo, &QAction::triggered, this, &TMainForm::Menu_UndoClick);
     connect(Menu_Redo, &QAction::triggered, this, &TMainForm::Menu_RedoClick);
@@ -51,8 +48,7 @@ void TMainForm::EditorChanged(const EditorReport& report) {
     // Shown once the operation that found no memory has ended, not inside it.
     if (report.HistoryDropped)
         QMetaObject::invokeMethod(
-            this, [this] { ShowMessage(QString::fromLatin1(HistoryDroppedText)); },
-            Qt::QueuedConnection);
+            this, [this] { ShowMessage(HistoryDroppedText); }, Qt::QueuedConnection);
 }
 
 void TMainForm::Menu_UndoClick() {

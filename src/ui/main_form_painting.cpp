@@ -15,11 +15,6 @@
 
 namespace vorlath {
 
-namespace {
-// Asked before Export image replaces a file; the path follows.
-constexpr QLatin1String ReplaceQuestionText("This file exists already. Replace it?\n");
-} // namespace
-
 void TMainForm::CreatePaintingCommands() {
     const auto item = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* action = menu->addAction(caption);
@@ -27,10 +22,10 @@ void TMainForm::CreatePaintingCommands() {
         return action;
     };
     Menu_File->addSeparator();
-    Menu_ExportImage = item(Menu_File, "Menu_ExportImage", QString::fromUtf8("Export image\u2026"));
+    Menu_ExportImage = item(Menu_File, "Menu_ExportImage", ExportImageCaption());
     Menu_Edit->addSeparator();
-    Menu_MirrorLeftRight = item(Menu_Edit, "Menu_MirrorLeftRight", "Mirror left-right");
-    Menu_MirrorTopBottom = item(Menu_Edit, "Menu_MirrorTopBottom", "Mirror top-bottom");
+    Menu_MirrorLeftRight = item(Menu_Edit, "Menu_MirrorLeftRight", MirrorLeftRightCaption);
+    Menu_MirrorTopBottom = item(Menu_Edit, "Menu_MirrorTopBottom", MirrorTopBottomCaption);
     for (QAction* mirror : {Menu_MirrorLeftRight, Menu_MirrorTopBottom}) {
         mirror->setCheckable(true);
         mirror->setChecked(false);

@@ -3,6 +3,7 @@
 #include "ui/Vorlath_Code.h"
 
 #include "document/recovery_keeper.h"
+#include "ui/editor_texts.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -17,18 +18,16 @@ namespace vorlath {
 
 namespace {
 constexpr QLatin1String KeptFileName("unsaved-arena.vrlkeep");
-constexpr QLatin1String CannotKeepText("Unsaved work cannot be kept: ");
-constexpr QLatin1String CannotRestoreText("The unsaved arena could not be restored: ");
 } // namespace
 
 void TMainForm::CreateRecoveryCommands() {
-    Menu_OpenRecent = new QMenu(QStringLiteral("Open Recent"), Menu_File);
+    Menu_OpenRecent = new QMenu(OpenRecentCaption, Menu_File);
     Menu_OpenRecent->setObjectName("Menu_OpenRecent");
     Menu_OpenRecent->menuAction()->setObjectName("Menu_OpenRecent");
     // Each file's folder shows in its tooltip.
     Menu_OpenRecent->setToolTipsVisible(true);
     Menu_File->insertMenu(Menu_Save, Menu_OpenRecent);
-    Menu_ClearRecent = new QAction(QStringLiteral("Clear Recent Files"), this);
+    Menu_ClearRecent = new QAction(ClearRecentCaption, this);
     Menu_ClearRecent->setObjectName("Menu_ClearRecent");
     connect(Menu_ClearRecent, &QAction::triggered, this, &TMainForm::Menu_ClearRecentClick);
     // Filled as it opens: another copy of the program may have changed the
@@ -36,7 +35,7 @@ void TMainForm::CreateRecoveryCommands() {
     connect(Menu_OpenRecent, &QMenu::aboutToShow, this, &TMainForm::ShowRecentFiles);
 
     Menu_File->addSeparator();
-    Menu_RestoreUnsaved = Menu_File->addAction(QStringLiteral("Restore Unsaved Arena"));
+    Menu_RestoreUnsaved = Menu_File->addAction(RestoreUnsavedCaption);
     Menu_RestoreUnsaved->setObjectName("Menu_RestoreUnsaved");
     Menu_RestoreUnsaved->setEnabled(false);
     connect(Menu_RestoreUnsaved, &QAction::triggered, this, &TMainForm::Menu_RestoreUnsavedClick);

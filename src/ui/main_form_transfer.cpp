@@ -5,6 +5,7 @@
 #include "document/format/arena_code.h"
 #include "document/recovery_keeper.h"
 #include "ui/arena_image.h"
+#include "ui/editor_texts.h"
 #include "ui/form_controls.h"
 
 #include <QApplication>
@@ -38,23 +39,6 @@ class QtTransferTimer final : public TransferTimer {
     QTimer& Timer_;
 };
 
-constexpr const char* HotKeyFailedText = "Hot key (F2) registry failed!";
-
-const char* HotKeyFailureReason(platform::HotKeyResult result) {
-    switch (result) {
-    case platform::HotKeyResult::AlreadyTaken:
-        return "another program holds F2";
-    case platform::HotKeyResult::NoDisplay:
-        return "there is no X11 display";
-    default:
-        return "the platform is not supported";
-    }
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void TMainForm::CreateTransferControls() {
@@ -80,9 +64,8 @@ bool TMainForm::RegisterHotKey() {
     const auto result = GameKeyboard_.HotKey->Register([this] { HotKeyPressed(); });
     if (result == platform::HotKeyResult::Registered)
         return true;
-    std::fprintf(stderr, "%s\nThe reason: %s.\n", HotKeyFailedText, HotKeyFailureReason(result));
-    QMessageBox::information(nullptr, QApplication::applicationName(),
-                             QString::fromLatin1(HotKeyFailedText));
+    std::fputs(HotKeyFailedReport(result).toLocal8Bit().constData(), stderr);
+    QMessageBox::information(nullptr, QApplication::applicationName(), HotKeyFailedText);
     return false;
 }
 
@@ -113,8 +96,8 @@ void TMainForm::SetImageVisible(bool visible) {
     Label_Progress->setVisible(!visible);
 }
 
-void TMainForm::ShowProgress(std::string_view text) {
-    Label_Progress->setText(FromUtf8(text));
+void TMainForm::ShowProgress(TransferProgress progress) {
+    Label_Progress->setText(ProgressText(progress));
 }
 
 // Only windows that exist on the screen: asking another for its id would create it.
@@ -125,13 +108,8 @@ bool TMainForm::IsOwnWindow(platform::WindowId window) {
     return false;
 }
 
-void TMainForm::ShowTransferMessage(std::string_view text) {
-    ShowMessage(FromUtf8(text));
-}
-
-void TMainForm::ShowKeystrokesNotSent() {
-    ShowMessage(QString::fromLatin1(KeystrokesNotSentMessage.data(),
-                                    static_cast<qsizetype>(KeystrokesNotSentMessage.size())));
+void TMainForm::ShowTransferMessage(TransferMessage message) {
+    ShowMessage(TransferMessageText(message));
 }
 
 } // namespace vorlath

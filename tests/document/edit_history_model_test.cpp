@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/edit_history.h"
 #include "support/history_reference.h"
+#include "support/recount.h"
 
 #include <QTemporaryDir>
 
@@ -163,10 +164,7 @@ TEST_F(EditHistoryModelTest, RandomEditingUndoAndRedoFollowTheReference) {
         const Reference::State& expected = reference.Current();
         const Reference::Stretch& stretch = reference.CurrentStretch();
         ASSERT_EQ(arena.Grid(), expected.grid);
-        TypeCounts counts{};
-        for (const auto& column : expected.grid)
-            for (const CellType type : column)
-                ++counts[type];
+        const TypeCounts counts = Recount(expected.grid);
         ASSERT_EQ(arena.Counts(), counts);
         ASSERT_EQ(arena.TooManyPillars(),
                   counts[LavaPillar] + counts[PlatformPillar] > PillarLimit);

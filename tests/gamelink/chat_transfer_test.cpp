@@ -318,8 +318,8 @@ TEST_F(ChatTransferTest, F2TypesOnlyWhenItFindsTheGameWindow) {
         ExpectIdle();
         EXPECT_EQ(keyboard.Keystrokes.size(), c.types ? 60u : 0u);
         EXPECT_EQ(window.TransferMessages,
-                  c.types ? std::vector<std::string>{}
-                          : std::vector<std::string>{std::string(MakeGameActiveMessage)});
+                  c.types ? std::vector<TransferMessage>{}
+                          : std::vector<TransferMessage>{TransferMessage::MakeGameActive});
         EXPECT_EQ(window.record.Code()[0] == 'x', !c.types)
             << "the arena is encoded only to type it";
     }
@@ -383,8 +383,8 @@ TEST_F(ChatTransferTest, TheTransferStopsOnceTheKeystrokesWouldMissTheGameWindow
         ExpectIdle();
         EXPECT_EQ(keyboard.Keystrokes.size(), c.typed);
         EXPECT_EQ(window.TransferMessages,
-                  c.typed == 60 ? std::vector<std::string>{}
-                                : std::vector<std::string>{std::string(FocusLostMessage)});
+                  c.typed == 60 ? std::vector<TransferMessage>{}
+                                : std::vector<TransferMessage>{TransferMessage::FocusLost});
     }
 }
 
@@ -458,7 +458,6 @@ TEST(ChatTransferHoldTest, OtherProgramsAreHeldStillForEachStepOnly) {
 }
 
 TEST_F(ChatTransferTest, ProgressCountsTheLinesBegun) {
-    EXPECT_EQ(ProgressText(3, 20), "Typing line 3 of 20 \xe2\x80\x93 press F2 to abort");
     const struct {
         int ticks;
         int line;
@@ -468,7 +467,7 @@ TEST_F(ChatTransferTest, ProgressCountsTheLinesBegun) {
         SCOPED_TRACE(c.ticks);
         timer.RunTicks(c.ticks - timer.Ticks);
         EXPECT_FALSE(window.ImageVisible);
-        EXPECT_EQ(window.Progress, ProgressText(c.line, 20));
+        EXPECT_EQ(window.Progress, (TransferProgress{c.line, 20}));
     }
     RunToEnd();
     ExpectIdle();

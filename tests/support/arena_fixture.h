@@ -2,6 +2,7 @@
 
 #include "arena/arena.h"
 #include "support/recording_hooks.h"
+#include "support/recount.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,7 @@ class ArenaFixture : public ::testing::Test {
         hooks.modified = false;
     }
 
-    // Counts the grid from scratch, to check the incremental counts against.
-    TypeCounts Recount() const {
-        TypeCounts counts{};
-        for (int column = 0; column < GridSize; ++column)
-            for (int row = 0; row < GridSize; ++row)
-                if (IsTerrainType(arena.Cell(column, row)))
-                    ++counts[arena.Cell(column, row)];
-        return counts;
-    }
+    TypeCounts Recount() const { return test::Recount(arena.Grid()); }
 
     RecordingHooks hooks;
     Arena arena{hooks};

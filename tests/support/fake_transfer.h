@@ -61,28 +61,29 @@ class FakeTransferWindow : public TransferWindow {
         return {record.Code().first(CodeLength), record.TerrainStyle(), record.PillarStyle()};
     }
     void SetImageVisible(bool visible) override { ImageVisible = visible; }
-    void ShowKeystrokesNotSent() override {
-        ++MessagesShown;
-        OnMessage();
-    }
     bool IsOwnWindow(platform::WindowId window) override { return window == OwnWindow; }
-    void ShowTransferMessage(std::string_view text) override {
-        TransferMessages.emplace_back(text);
+    void ShowTransferMessage(TransferMessage message) override {
+        if (message == TransferMessage::KeystrokesNotSent)
+            ++MessagesShown;
+        else
+            TransferMessages.push_back(message);
         OnMessage();
     }
-    void ShowProgress(std::string_view text) override { Progress = text; }
+    void ShowProgress(TransferProgress progress) override { Progress = progress; }
 
     RecordingHooks hooks;
     Arena arena{hooks};
     ArenaRecord record;
     bool ImageVisible = true;
+    // The messages that the keystrokes were not sent.
     int MessagesShown = 0;
     // Called with each message, as the nested event loop of its box would run.
     std::function<void()> OnMessage = [] {};
     // The editor's own window, as the focus reports it.
     platform::WindowId OwnWindow = 1000;
-    std::vector<std::string> TransferMessages;
-    std::string Progress;
+    // The other messages, in order.
+    std::vector<TransferMessage> TransferMessages;
+    TransferProgress Progress;
 };
 
 } // namespace vorlath::test

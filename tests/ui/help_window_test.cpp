@@ -5,8 +5,11 @@
 #include "ui/help_text.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 
 namespace vorlath::test {
@@ -82,7 +85,7 @@ class HelpWindowTest : public QObject {
         QCOMPARE(HelpText().count('\n'), lines.size() - 1);
     }
 
-    // The section on the painting tools and keys follows the described lines.
+    // The section on the painting tools and keys follows the first 44 lines.
     void HelpTextEndsWithThePaintingToolsAndKeys() {
         const QStringList lines = HelpLines();
         QCOMPARE(lines[44], QString());
@@ -103,6 +106,50 @@ class HelpWindowTest : public QObject {
         QVERIFY(section > 45);
         QCOMPARE(lines[section - 1], QString());
         QVERIFY(lines.mid(section).join(u' ').contains("opens in the running editor"));
+    }
+
+    // Every key of a menu item, and every key of the window's own, has its
+    // row in the help's table of keys and mouse actions.
+    void TheTableOfKeysNamesEveryKeyOfTheWindow() {
+        const QStringList lines = HelpLines();
+        const qsizetype section = lines.indexOf("> KEYS AND MOUSE");
+        QVERIFY(section > 45);
+        QCOMPARE(lines[section - 1], QString());
+        // The rows follow to the end of the text: keys, a tab, the action.
+        QSet<QString> keys;
+        for (const QString& row : lines.mid(section + 1)) {
+            const QStringList cells = row.split(u'\t');
+            QVERIFY2(cells.size() == 2 && !cells[0].trimmed().isEmpty() &&
+                         !cells[1].trimmed().isEmpty(),
+                     qPrintable(row));
+            keys.insert(cells[0].trimmed());
+        }
+
+        TMainForm form(FakeGameKeyboard());
+        QList<QAction*> keyed;
+        std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+            for (QAction* action : actions) {
+                if (action->menu())
+                    walk(action->menu()->actions());
+                else if (!action->shortcuts().isEmpty())
+                    keyed.append(action);
+            }
+        };
+        walk(form.MainMenu1->actions());
+        // The menus' keys this test knows of must be among those it found.
+        for (QAction* known : {form.Menu_New, form.Menu_Save, form.Howtouse1, form.Menu_Redo})
+            QVERIFY2(keyed.contains(known), qPrintable(known->objectName()));
+        // Keys of the window itself, such as 1 to 7, B and G.
+        for (QAction* action : form.actions())
+            if (!action->shortcuts().isEmpty())
+                keyed.append(action);
+
+        for (QAction* action : keyed)
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                const QString key = shortcut.toString(QKeySequence::PortableText);
+                QVERIFY2(keys.contains(key),
+                         qPrintable(action->objectName() + ": no row for " + key));
+            }
     }
 
     void ExitAndTheCloseBoxEndWithCancel() {

@@ -66,28 +66,74 @@ class OpenFromOutsideTest : public QObject {
     void TheArgumentsAreRead_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("help");
         QTest::addColumn<QString>("file");
-        QTest::newRow("none") << QStringList{} << true << QString();
-        QTest::newRow("a file") << QStringList{"arena.vrl"} << true << "arena.vrl";
+        QTest::newRow("none") << QStringList{} << true << false << QString();
+        QTest::newRow("a file") << QStringList{"arena.vrl"} << true << false << "arena.vrl";
         QTest::newRow("a path with spaces")
-            << QStringList{"/home/a b/c.vrl"} << true << "/home/a b/c.vrl";
+            << QStringList{"/home/a b/c.vrl"} << true << false << "/home/a b/c.vrl";
         QTest::newRow("a name starting with a dash, as a path")
-            << QStringList{"./-odd.vrl"} << true << "./-odd.vrl";
-        QTest::newRow("two files") << QStringList{"a.vrl", "b.vrl"} << false << QString();
-        QTest::newRow("a long option") << QStringList{"--help"} << false << QString();
-        QTest::newRow("a short option") << QStringList{"-h"} << false << QString();
-        QTest::newRow("a lone dash") << QStringList{"-"} << false << QString();
+            << QStringList{"./-odd.vrl"} << true << false << "./-odd.vrl";
+        QTest::newRow("two files") << QStringList{"a.vrl", "b.vrl"} << false << false << QString();
+        QTest::newRow("a long option") << QStringList{"--version"} << false << false << QString();
+        QTest::newRow("a short option") << QStringList{"-h"} << false << false << QString();
+        QTest::newRow("a lone dash") << QStringList{"-"} << false << false << QString();
         QTest::newRow("an option and a file")
-            << QStringList{"-v", "arena.vrl"} << false << QString();
+            << QStringList{"-v", "arena.vrl"} << false << false << QString();
+        QTest::newRow("help") << QStringList{"--help"} << true << true << QString();
+        QTest::newRow("help beside a file")
+            << QStringList{"arena.vrl", "--help"} << true << true << "arena.vrl";
+        QTest::newRow("help beside a wrong use")
+            << QStringList{"-x", "--help"} << false << true << QString();
+        QTest::newRow("a name starting with a dash after --")
+            << QStringList{"--", "-x.vrl"} << true << false << "-x.vrl";
+        QTest::newRow("--help after -- is a file")
+            << QStringList{"--", "--help"} << true << false << "--help";
+        QTest::newRow("a second -- is a file") << QStringList{"--", "--"} << true << false << "--";
+        QTest::newRow("-- alone") << QStringList{"--"} << true << false << QString();
+        QTest::newRow("a file before --") << QStringList{"a.vrl", "--"} << true << false << "a.vrl";
+        QTest::newRow("a file on each side of --")
+            << QStringList{"a.vrl", "--", "b.vrl"} << false << false << QString();
+        QTest::newRow("an option before --")
+            << QStringList{"-x", "--", "a.vrl"} << false << false << QString();
     }
     void TheArgumentsAreRead() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, valid);
+        QFETCH(bool, help);
         QFETCH(QString, file);
         const CommandLine commandLine = ReadCommandLine(arguments);
         QCOMPARE(commandLine.Valid, valid);
+        QCOMPARE(commandLine.Help, help);
         QCOMPARE(commandLine.File.value_or(QString()), file);
         QCOMPARE(commandLine.File.has_value(), !file.isEmpty());
+    }
+
+    // Qt is given only what comes before the first "--", so that it takes
+    // none of its options (-platform, -style …) from a file's name.
+    void QtSeesOnlyTheArgumentsBeforeTheOptionsEnd_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("forQt");
+        QTest::newRow("none") << QStringList{"vorlath"} << 1;
+        QTest::newRow("no --") << QStringList{"vorlath", "-platform", "xcb", "a.vrl"} << 4;
+        QTest::newRow("a name like a Qt option")
+            << QStringList{"vorlath", "--", "-platform", "x"} << 1;
+        QTest::newRow("Qt options, then --")
+            << QStringList{"vorlath", "-style", "fusion", "--", "-style"} << 3;
+        QTest::newRow("two --") << QStringList{"vorlath", "a", "--", "--"} << 2;
+    }
+    void QtSeesOnlyTheArgumentsBeforeTheOptionsEnd() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, forQt);
+        std::vector<QByteArray> bytes;
+        std::vector<const char*> argv;
+        for (const QString& argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        for (const QByteArray& argument : bytes)
+            argv.push_back(argument.constData());
+        const int argc = static_cast<int>(argv.size());
+        QCOMPARE(ArgumentsBeforeOptionsEnd(argc, argv.data()), forQt);
+        QCOMPARE(ArgumentsFrom(forQt, argc, argv.data()), arguments.mid(forQt));
     }
 
     // What the program does with its argument once the window is up.

@@ -63,19 +63,22 @@ class TestWindow final : public TransferWindow {
         if (visible)
             EndedAtMs = NowMs();
     }
-    void ShowKeystrokesNotSent() override { ++KeystrokesNotSentShown; }
     bool IsOwnWindow(platform::WindowId) override { return false; }
-    void ShowTransferMessage(std::string_view text) override {
+    void ShowTransferMessage(TransferMessage message) override {
+        if (message == TransferMessage::KeystrokesNotSent) {
+            ++KeystrokesNotSentShown;
+            return;
+        }
         ++TransferMessagesShown;
-        LastTransferMessage = text;
+        LastTransferMessage = message;
     }
-    void ShowProgress(std::string_view) override {}
+    void ShowProgress(TransferProgress) override {}
 
     ArenaCodeBuffer Code{};
     double EndedAtMs = 0;
     int KeystrokesNotSentShown = 0;
     int TransferMessagesShown = 0;
-    std::string LastTransferMessage;
+    TransferMessage LastTransferMessage = TransferMessage::KeystrokesNotSent;
 };
 
 // A transfer wired as the editor wires it, with a receiver for its keystrokes.
@@ -278,7 +281,7 @@ void CheckFocusRule(Rig& rig) {
         const std::string sent = Sent(rig.transfer.Lines(), rig.transfer.Lines().LineCount);
         Check(!rig.transfer.TransferRunning() &&
                   rig.window.TransferMessagesShown == messagesBefore + 1 &&
-                  rig.window.LastTransferMessage == FocusLostMessage,
+                  rig.window.LastTransferMessage == TransferMessage::FocusLost,
               std::string(c.name) + ": the transfer stops and says that the game lost the focus");
         std::printf("%s: %zu characters reached other windows\n", c.name,
                     other.Received().size() + rig.receiver.Received().size());

@@ -4,10 +4,10 @@ class QPainter;
 
 namespace vorlath::canvas {
 
-// The three drawing operations of the editor, with the pixel rules it was designed
-// for: the right column and the bottom row of the box are outside, and a 1-pixel
-// outline covers columns x1 and x2 - 1 and rows y1 and y2 - 1. All three draw
-// without antialiasing.
+// The three drawing operations of the editor. The arena's pictures depend on
+// their exact pixels: the right column and the bottom row of the box are
+// outside, and a 1-pixel outline covers columns x1 and x2 - 1 and rows y1 and
+// y2 - 1. All three draw without antialiasing.
 
 // Fills the box with the painter's brush; no outline.
 void FillRect(QPainter& painter, int left, int top, int right, int bottom);

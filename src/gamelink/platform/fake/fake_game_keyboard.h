@@ -22,7 +22,6 @@ class FakeHotKey : public GlobalHotKey {
     }
     void Release() override { OnPress_ = nullptr; }
 
-    bool IsRegistered() const { return static_cast<bool>(OnPress_); }
     // One press of F2; nothing happens while F2 is not registered.
     void Press() {
         if (OnPress_)
