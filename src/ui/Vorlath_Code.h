@@ -11,6 +11,7 @@
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
 #include "ui/exception_report.h"
+#include "ui/main_form_layout_table.h"
 
 #include <QMainWindow>
 
@@ -207,6 +208,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
   private:
     // Start-up, in the order the window is built.
     void CreateControls();
+    // Moves the controls of the panel on the right and of the line under the
+    // arena to the panels' origins in the client area.
+    void PlacePanels(QPoint rightOrigin, QPoint belowOrigin);
     void CreateMenus();
     void CreateHistoryCommands();
     void CreateTransferControls();
@@ -292,6 +296,13 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     std::unique_ptr<ChatTransfer> Transfer_;
     std::unique_ptr<RecoveryKeeper> Keeper_;
     std::vector<DocumentListener*> DocumentListeners_;
+    // Every control of the layout with its place within its panel.
+    struct PlacedControl {
+        QWidget* Widget;
+        LayoutPanel Panel;
+        QPoint Position;
+    };
+    std::vector<PlacedControl> Placed_;
 };
 
 } // namespace vorlath

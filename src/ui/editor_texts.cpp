@@ -1,5 +1,7 @@
 #include "ui/editor_texts.h"
 
+#include <QCoreApplication>
+
 namespace vorlath {
 
 QString PosText(CellPos cell) {
@@ -22,6 +24,60 @@ QString FileStatusText(const DocumentStatus& status) {
     if (!status.HasPath)
         return StatusNewText;
     return status.Modified ? QStringLiteral("Status: MODIFIED") : QStringLiteral("Status: SAVED");
+}
+
+QString TerrainTypeTitleText() {
+    return QCoreApplication::translate("TMainForm", "Terrain type:");
+}
+QString TerrainStyleTitleText() {
+    return QCoreApplication::translate("TMainForm", "Terrain style");
+}
+QString PillarStyleTitleText() {
+    return QCoreApplication::translate("TMainForm", "Pillar style");
+}
+QString ClickHintText() {
+    return QCoreApplication::translate("TMainForm", "Left click/hold to use selected type");
+}
+QString ClearHintText() {
+    return QCoreApplication::translate("TMainForm", "Right click/hold to use LAVA");
+}
+QString DescriptionTitleText() {
+    return QCoreApplication::translate("TMainForm", "Description:");
+}
+QString LoadButtonText() {
+    return QCoreApplication::translate("TMainForm", "Load");
+}
+QString SaveButtonText() {
+    return QCoreApplication::translate("TMainForm", "Save");
+}
+QString SaveAsButtonText() {
+    return QCoreApplication::translate("TMainForm", "Save As");
+}
+QString F2HintText() {
+    return QCoreApplication::translate("TMainForm", "Press F2 in game to enter arena code");
+}
+QString BordersOnText() {
+    return QCoreApplication::translate("TMainForm", "Borders on");
+}
+QString BlankStatusText() {
+    return QStringLiteral("    ");
+}
+QString BlankWarningText() {
+    return QStringLiteral("    ");
+}
+QStringList TerrainStyleItems() {
+    return {QCoreApplication::translate("TMainForm", "Random"),
+            QCoreApplication::translate("TMainForm", "1 Classic"),
+            QCoreApplication::translate("TMainForm", "2 Sand"),
+            QCoreApplication::translate("TMainForm", "3 Ice"),
+            QCoreApplication::translate("TMainForm", "4 Green"),
+            QCoreApplication::translate("TMainForm", "5 Moon")};
+}
+QStringList PillarStyleItems() {
+    return {QCoreApplication::translate("TMainForm", "Random"),
+            QCoreApplication::translate("TMainForm", "1 Columns"),
+            QCoreApplication::translate("TMainForm", "2 Rocks"),
+            QCoreApplication::translate("TMainForm", "3 Trees")};
 }
 
 } // namespace vorlath

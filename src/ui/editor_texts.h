@@ -5,6 +5,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 namespace vorlath {
 
@@ -32,5 +33,24 @@ inline constexpr QLatin1String StatusNewText("Status: NEW");
 // Messages of failed file operations; the path follows.
 inline constexpr QLatin1String WriteFailedText("Failed to write file: ");
 inline constexpr QLatin1String ReadFailedText("Failed to read file: ");
+
+// Captions of the main window's controls that never change.
+QString TerrainTypeTitleText();
+QString TerrainStyleTitleText();
+QString PillarStyleTitleText();
+QString ClickHintText();
+QString ClearHintText();
+QString DescriptionTitleText();
+QString LoadButtonText();
+QString SaveButtonText();
+QString SaveAsButtonText();
+QString F2HintText();
+QString BordersOnText();
+// Four spaces: the status label and the pillar warning before its first showing.
+QString BlankStatusText();
+QString BlankWarningText();
+// The items of the two style lists, in the order of their numbers.
+QStringList TerrainStyleItems();
+QStringList PillarStyleItems();
 
 } // namespace vorlath

@@ -11,14 +11,14 @@ using Form = TMainForm;
 // Brush and Flood fill keep their places; the others stand in a column of
 // their own in the free space below the style lists.
 constexpr QRect ToolColumnPlace(int k) {
-    return {912, 120 + 24 * k, 129, 17};
+    return {248, 120 + 24 * k, 129, 17};
 }
 
 constexpr std::array<ToolChoice, ToolCount> Choices{{
     {EditTool::Brush,
      "Radio_Brush",
      "Brush",
-     {688, 336, 113, 17},
+     {24, 336, 113, 17},
      "Menu_ToolBrush",
      "Brush",
      Qt::Key_B,
@@ -27,7 +27,7 @@ constexpr std::array<ToolChoice, ToolCount> Choices{{
     {EditTool::FloodFill,
      "Radio_Flood",
      "Flood fill",
-     {688, 360, 113, 17},
+     {24, 360, 113, 17},
      "Menu_ToolFlood",
      "Flood fill",
      Qt::Key_G,

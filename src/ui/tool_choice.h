@@ -21,7 +21,7 @@ struct ToolChoice {
     const char* RadioName;
     // The radio button's caption.
     const char* Label;
-    // Its place on the panel on the right.
+    // Its place within the panel on the right.
     QRect Place;
     const char* MenuName;
     const char* MenuText;
