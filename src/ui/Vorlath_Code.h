@@ -29,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QSlider;
 class QTimer;
 
@@ -100,6 +101,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     CaptionLabel* Label_Status;
     CaptionLabel* Label2;
     QCheckBox* Check_Borders;
+    // The arena's zoom, beside Check_Borders.
+    CaptionLabel* Label_Zoom;
     CaptionLabel* Label_WarningR;
     CaptionLabel* Label_WarningP;
     QTimer* Timer_MsgDelay;
@@ -124,6 +127,12 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QAction* Menu_MirrorTopBottom;
     // Keeping work across runs: File ▸ Open Recent with its files and Clear
     // Recent Files, and File ▸ Restore Unsaved Arena.
+    // View: the zoom of the arena.
+    QMenu* Menu_View;
+    QAction* Menu_ZoomIn;
+    QAction* Menu_ZoomOut;
+    QAction* Menu_ActualSize;
+    QAction* Menu_FitToWindow;
     // Tools: one check item a tool, in step with the radio buttons.
     QMenu* Menu_Tools;
     QAction* Menu_ToolBrush;
@@ -176,6 +185,12 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // argument, loaded over the window so that a refusal has it behind.
     void ShowAndOpen(const std::optional<QString>& file);
 
+    // Sizes and places the window for the screen under the pointer, before
+    // it is first shown: the size and zoom kept from the last run, or the
+    // start-up size when the screen's available area holds it, otherwise the
+    // largest zoom that fits; centred in that area.
+    void PlaceAtStart();
+
     // Writes the document to path, or reads it from path, without a dialog;
     // failures are shown in a message box.
     void SaveArena(const QString& path);
@@ -199,6 +214,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     std::vector<CaptionLabel*> OpaqueLabels() const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // A .vrl file dropped anywhere on the window is loaded as Load would load
     // it; any other drop is not taken.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -210,7 +227,13 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void CreateControls();
     // Moves the controls of the panel on the right and of the line under the
     // arena to the panels' origins in the client area.
-    void PlacePanels(QPoint rightOrigin, QPoint belowOrigin);
+    void PlacePanels(QPoint rightOrigin, QPoint belowOrigin, QPoint belowRightOrigin);
+    // Gives the client area's room to the controls: the arena's view takes
+    // what the panels leave.
+    void ArrangeClient();
+    void CreateViewCommands();
+    // The window's size and zoom, kept for the next run.
+    void KeepWindowSettings() const;
     void CreateMenus();
     void CreateHistoryCommands();
     void CreateTransferControls();
@@ -303,6 +326,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
         QPoint Position;
     };
     std::vector<PlacedControl> Placed_;
+    // Scrolls the panel on the right when the window is shorter than it.
+    QScrollBar* RightPanelBar_ = nullptr;
 };
 
 } // namespace vorlath

@@ -65,6 +65,24 @@ QString BlankStatusText() {
 QString BlankWarningText() {
     return QStringLiteral("    ");
 }
+QString ZoomText(int percent) {
+    return QCoreApplication::translate("TMainForm", "%1%").arg(percent);
+}
+QString ViewMenuText() {
+    return QCoreApplication::translate("TMainForm", "View");
+}
+QString ZoomInText() {
+    return QCoreApplication::translate("TMainForm", "Zoom In");
+}
+QString ZoomOutText() {
+    return QCoreApplication::translate("TMainForm", "Zoom Out");
+}
+QString ActualSizeText() {
+    return QCoreApplication::translate("TMainForm", "Actual Size");
+}
+QString FitToWindowText() {
+    return QCoreApplication::translate("TMainForm", "Fit to Window");
+}
 QStringList TerrainStyleItems() {
     return {QCoreApplication::translate("TMainForm", "Random"),
             QCoreApplication::translate("TMainForm", "1 Classic"),

@@ -49,6 +49,14 @@ QString BordersOnText();
 // Four spaces: the status label and the pillar warning before its first showing.
 QString BlankStatusText();
 QString BlankWarningText();
+// The zoom beside "Borders on", as "100%".
+QString ZoomText(int percent);
+// The View menu.
+QString ViewMenuText();
+QString ZoomInText();
+QString ZoomOutText();
+QString ActualSizeText();
+QString FitToWindowText();
 // The items of the two style lists, in the order of their numbers.
 QStringList TerrainStyleItems();
 QStringList PillarStyleItems();

@@ -101,6 +101,12 @@ QStringList HelpLines() {
         "   Pick a tool with its button on the right, in menu Tools, or with its key:",
         "   - B Brush, G Flood fill, S Select,",
         "   - L Line, R Rectangle, Shift+R Filled rectangle, E Ellipse, Shift+E Filled ellipse.",
+        "",
+        "> VIEW AND ZOOM",
+        "   The window can be resized; the arena takes the room. Menu View:",
+        "   - Zoom In (Ctrl++ or Ctrl+wheel up), Zoom Out (Ctrl+- or Ctrl+wheel down),",
+        "   - Actual Size (Ctrl+0), Fit to Window (Ctrl+9). The zoom is shown beside Borders on.",
+        "   - When the arena is larger than the window, the wheel scrolls and Space+drag pans.",
     };
 }
 

@@ -13,7 +13,8 @@ namespace vorlath {
 
 PointerSettings TMainForm::CurrentPointerSettings() const {
     // The tool is read from the radio buttons at every event.
-    return {ChosenTool(), SelectedType, Brush_, Geometry_,
+    // Positions come in the pixels of the image as shown, at its zoom.
+    return {ChosenTool(), SelectedType, Brush_, MainImage->Shown().Geometry(),
             MirrorModes{Menu_MirrorLeftRight->isChecked(), Menu_MirrorTopBottom->isChecked()}};
 }
 

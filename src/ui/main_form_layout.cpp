@@ -33,6 +33,8 @@ namespace vorlath {
 namespace {
 
 constexpr QSize ClientSize(1045, 724);
+// Room for the line under the arena and for a view of some use.
+constexpr QSize MinimumClientSize(855, 274);
 
 // A control of the layout table, made with its kind's settings.
 QWidget* MakeControl(const LayoutControl& control, QWidget* parent) {
@@ -72,17 +74,14 @@ QWidget* MakeControl(const LayoutControl& control, QWidget* parent) {
 void TMainForm::CreateControls() {
     setObjectName("MainForm");
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    // Fixed single border: no resizing and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     move(293, 177);
     setAcceptDrops(true);
     setFont(FormFont(11));
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
-    client->setFixedSize(ClientSize);
+    client->resize(ClientSize);
+    client->setMinimumSize(MinimumClientSize);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, WindowColour());
     client->setPalette(palette);
@@ -134,7 +133,9 @@ void TMainForm::CreateControls() {
         this->*tool.Radio = radio;
         Placed_.push_back({radio, LayoutPanel::Right, tool.Place.topLeft()});
     }
-    PlacePanels(StartPanelOrigin(LayoutPanel::Right), StartPanelOrigin(LayoutPanel::Below));
+    PlacePanels(StartPanelOrigin(LayoutPanel::Right), StartPanelOrigin(LayoutPanel::Below),
+                StartPanelOrigin(LayoutPanel::BelowRight));
+    client->installEventFilter(this);
 
     Combo_TerrainStyle->addItems(TerrainStyleItems());
     Combo_PillarStyle->addItems(PillarStyleItems());
@@ -172,13 +173,15 @@ void TMainForm::CreateControls() {
         label->setAutoFillBackground(true);
 }
 
-void TMainForm::PlacePanels(QPoint rightOrigin, QPoint belowOrigin) {
+void TMainForm::PlacePanels(QPoint rightOrigin, QPoint belowOrigin, QPoint belowRightOrigin) {
     for (const PlacedControl& placed : Placed_) {
         if (placed.Panel == LayoutPanel::Right)
             placed.Widget->move(rightOrigin + placed.Position);
         else if (placed.Panel == LayoutPanel::Below)
             placed.Widget->move(belowOrigin + placed.Position);
-        else
+        else if (placed.Panel == LayoutPanel::BelowRight)
+            placed.Widget->move(belowRightOrigin + placed.Position);
+        else if (placed.Panel != LayoutPanel::Arena)
             placed.Widget->move(placed.Position);
     }
 }
@@ -213,8 +216,8 @@ void TMainForm::CreateMenus() {
     Howtouse1 = MainMenu1->addAction("How to use");
     Howtouse1->setObjectName("Howtouse1");
 
-    // The client area below the menu bar keeps its size; the window cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The client area below the menu bar starts at its layout size.
+    resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }
 
 void TMainForm::SetTabOrder() {

@@ -19,7 +19,8 @@ const QColor Unchanged;
 
 // Positions within the panel on the right are counted from its left edge, 664
 // pixels from the window's at the start-up size; those of the line under the
-// arena from the arena's bottom edge, at 658.
+// arena from the arena's bottom left corner, at 0, 658, or from its bottom
+// right corner, at 658, 658.
 const std::array Controls{
     LayoutControl{"MainImage",
                   Kind::Image,
@@ -231,10 +232,20 @@ const std::array Controls{
                   false,
                   Unchanged,
                   &Form::Label2},
+    LayoutControl{"Label_Zoom",
+                  Kind::Label,
+                  Panel::BelowRight,
+                  {-140, 7},
+                  {},
+                  [] { return ZoomText(ActualSizeZoom); },
+                  12,
+                  false,
+                  Unchanged,
+                  &Form::Label_Zoom},
     LayoutControl{"Check_Borders",
                   Kind::CheckBox,
-                  Panel::Below,
-                  {560, 6},
+                  Panel::BelowRight,
+                  {-98, 6},
                   {97, 17},
                   BordersOnText,
                   12,
@@ -275,6 +286,8 @@ QPoint StartPanelOrigin(LayoutPanel panel) {
         return {664, 0};
     case LayoutPanel::Below:
         return {0, 658};
+    case LayoutPanel::BelowRight:
+        return {658, 658};
     case LayoutPanel::Arena:
     case LayoutPanel::Panel1:
         break;

@@ -22,9 +22,10 @@ class FramedPanel;
 class TMainForm;
 
 // The parts of the main window that move as a whole when it is resized: the
-// arena at the top left, the panel on the right, the line under the arena,
-// and Panel1 with the file buttons inside the panel on the right.
-enum class LayoutPanel { Arena, Right, Below, Panel1 };
+// arena at the top left, the panel on the right, the line under the arena
+// (from its left end, and from its right end), and Panel1 with the file
+// buttons inside the panel on the right.
+enum class LayoutPanel { Arena, Right, Below, BelowRight, Panel1 };
 
 enum class ControlKind { Image, Label, List, Track, CheckBox, Memo, Panel, Button };
 
