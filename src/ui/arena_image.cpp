@@ -25,14 +25,6 @@ int Pixel(qreal coordinate) {
 
 const QColor AxisColour(255, 255, 255);
 
-// The pointer's position on widget, taken from its global position: Qt rounds
-// the local position of a press to whole logical pixels on its way to the
-// widget, which at a device pixel ratio of 2 makes the last device pixel of a
-// logical pixel count as the next one.
-QPointF LocalPosition(const QWidget& widget, const QSinglePointEvent& event) {
-    return event.globalPosition() - widget.mapToGlobal(QPointF(0, 0));
-}
-
 // Two pixels wide on an even-sided image, one on an odd-sided one, so that the
 // line sits exactly on the middle of the image and mirrors onto itself.
 int AxisWidth(int imageSide) {
@@ -358,7 +350,7 @@ void ArenaImage::hideEvent(QHideEvent* event) {
 void ArenaImage::wheelEvent(QWheelEvent* event) {
     const QPoint steps = event->angleDelta();
     if (event->modifiers().testFlag(Qt::ControlModifier)) {
-        const QPointF local = LocalPosition(*this, *event);
+        const QPointF local = event->position();
         const QPoint at(Pixel(local.x()), Pixel(local.y()));
         if (steps.y() > 0)
             ZoomIn(at);
@@ -385,7 +377,7 @@ QPoint ArenaImage::ToolPosition(QPointF position) const {
 
 void ArenaImage::mousePressEvent(QMouseEvent* event) {
     if (SpaceHeld_ && event->button() == Qt::LeftButton && !StrokeOpen_) {
-        PanFrom_ = LocalPosition(*this, *event).toPoint();
+        PanFrom_ = event->position().toPoint();
         PanScroll_ = Scroll_;
         setCursor(Qt::ClosedHandCursor);
         return;
@@ -397,7 +389,7 @@ void ArenaImage::mousePressEvent(QMouseEvent* event) {
         if (OnStrokeBegin)
             OnStrokeBegin();
     }
-    const QPoint at = ToolPosition(LocalPosition(*this, *event));
+    const QPoint at = ToolPosition(event->position());
     if (OnMouseDown)
         OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
@@ -405,14 +397,13 @@ void ArenaImage::mousePressEvent(QMouseEvent* event) {
 void ArenaImage::mouseMoveEvent(QMouseEvent* event) {
     if (PanFrom_) {
         const double perLogical = Shown().ImagePixelsPerLogical();
-        const QPointF moved =
-            QPointF(LocalPosition(*this, *event).toPoint() - *PanFrom_) * perLogical;
+        const QPointF moved = QPointF(event->position().toPoint() - *PanFrom_) * perLogical;
         ScrollTo(PanScroll_ - moved.toPoint());
         return;
     }
     if (event->buttons() == Qt::NoButton)
         EndStroke();
-    const QPoint at = ToolPosition(LocalPosition(*this, *event));
+    const QPoint at = ToolPosition(event->position());
     if (OnMouseMove)
         OnMouseMove(event->buttons(), at.x(), at.y());
 }

@@ -46,8 +46,8 @@ class ZoomViewTest : public QObject {
     CellPos CellPicked(qreal x, qreal y) {
         Move(*form, Qt::NoButton, 0, 0);
         QMouseEvent event(QEvent::MouseMove, QPointF(x, y),
-                          form->MainImage->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
+                          form->MainImage->mapToGlobal(QPointF(0, 0)) + QPointF(x, y), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(form->MainImage, &event);
         const QString text = form->Label_Pos->text();
         const QStringList parts = text.mid(7, text.size() - 8).split(',');
