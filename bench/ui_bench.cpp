@@ -40,6 +40,7 @@ double Seconds(Clock::duration duration) {
 // Filling the arena bitmap once: the unit every figure is given in.
 class BitmapFill {
   public:
+    explicit BitmapFill(int side = 650) : Bitmap_(side, side, QImage::Format_RGB32) {}
     Clock::duration Time() {
         const auto start = Clock::now();
         Bitmap_.fill(++Fills_ % 2 ? Qt::black : Qt::white);
@@ -48,7 +49,7 @@ class BitmapFill {
     }
 
   private:
-    QImage Bitmap_{650, 650, QImage::Format_RGB32};
+    QImage Bitmap_;
     int Fills_ = 0;
 };
 
@@ -75,8 +76,8 @@ std::unique_ptr<TMainForm> ShownForm() {
 // before each iteration, its repaint included.
 void MeasureCommand(benchmark::State& state, TMainForm& form,
                     const std::function<void(int)>& command,
-                    const std::function<void(int)>& prepare = {}) {
-    BitmapFill fill;
+                    const std::function<void(int)>& prepare = {}, int fillSide = 650) {
+    BitmapFill fill(fillSide);
     std::vector<double> withRepaint;
     std::vector<double> commandOnly;
     std::vector<double> fillTimes;
@@ -247,6 +248,27 @@ void BM_RepaintDetailedArena(benchmark::State& state) {
     MeasureCommand(state, *form, [&form](int) { form->MainImage->update(); });
 }
 BENCHMARK(BM_RepaintDetailedArena);
+
+// The whole detailed arena at 200 %, against a fill of a bitmap of its size.
+void BM_RepaintZoomed200(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto form = ShownForm();
+    SaveDetailedArena(*form, folder.filePath("detailed.vrl"), 1);
+    form->LoadArena(folder.filePath("detailed.vrl"));
+    form->resize(1800, 1500);
+    QCoreApplication::processEvents();
+    form->MainImage->SetZoom(200, QPoint(0, 0));
+    const int side = form->MainImage->ShownSide(200);
+    if (form->MainImage->width() < side || form->MainImage->height() < side) {
+        state.SkipWithError("the screen cannot hold the arena at 200 %");
+        return;
+    }
+    QCoreApplication::processEvents();
+    MeasureCommand(
+        state, *form, [&form](int) { form->MainImage->update(); }, {},
+        static_cast<int>(side * form->MainImage->devicePixelRatioF()));
+}
+BENCHMARK(BM_RepaintZoomed200);
 
 // What the pillar warning would cost if every change went to the label at once.
 void BM_LabelTextPerCell(benchmark::State& state) {

@@ -1,6 +1,6 @@
 #include "ui/Vorlath_Code.h"
 
-#include "arena/view/cell_geometry.h"
+#include "arena/pointer_mapping.h"
 #include "document/recovery_keeper.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
@@ -17,10 +17,13 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     CreateRecoveryCommands();
     CreateHistoryCommands();
     CreatePaintingCommands();
+    CreateToolCommands();
+    CreateViewCommands();
     CreateKeys();
     CreateTransferControls();
     SetTabOrder();
     ConnectEvents();
+    ArrangeClient();
 
     // The record starts as a fresh editor's (format version 3, both styles 0),
     // the document without a path and unmodified, both warnings hidden, borders

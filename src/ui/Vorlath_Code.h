@@ -8,6 +8,7 @@
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
 #include "ui/exception_report.h"
+#include "ui/main_form_layout_table.h"
 
 #include <QMainWindow>
 
@@ -25,6 +26,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QSlider;
 class QTimer;
 
@@ -75,6 +77,13 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     QSlider* Track_BrushSize;
     QRadioButton* Radio_Brush;
     QRadioButton* Radio_Flood;
+    // The tools beyond the layout's two, chosen as Brush and Flood fill are.
+    QRadioButton* Radio_Select;
+    QRadioButton* Radio_Line;
+    QRadioButton* Radio_Rectangle;
+    QRadioButton* Radio_FilledRectangle;
+    QRadioButton* Radio_Ellipse;
+    QRadioButton* Radio_FilledEllipse;
     CaptionLabel* Label_HowToClick;
     CaptionLabel* Label_HowToClear;
     CaptionLabel* Label_Pos;
@@ -89,6 +98,8 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     CaptionLabel* Label_Status;
     CaptionLabel* Label2;
     QCheckBox* Check_Borders;
+    // The arena's zoom, beside Check_Borders.
+    CaptionLabel* Label_Zoom;
     CaptionLabel* Label_WarningR;
     CaptionLabel* Label_WarningP;
     QTimer* Timer_MsgDelay;
@@ -113,6 +124,22 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     QAction* Menu_MirrorTopBottom;
     // Keeping work across runs: File ▸ Open Recent with its files and Clear
     // Recent Files, and File ▸ Restore Unsaved Arena.
+    // View: the zoom of the arena.
+    QMenu* Menu_View;
+    QAction* Menu_ZoomIn;
+    QAction* Menu_ZoomOut;
+    QAction* Menu_ActualSize;
+    QAction* Menu_FitToWindow;
+    // Tools: one check item a tool, in step with the radio buttons.
+    QMenu* Menu_Tools;
+    QAction* Menu_ToolBrush;
+    QAction* Menu_ToolFlood;
+    QAction* Menu_ToolSelect;
+    QAction* Menu_ToolLine;
+    QAction* Menu_ToolRectangle;
+    QAction* Menu_ToolFilledRectangle;
+    QAction* Menu_ToolEllipse;
+    QAction* Menu_ToolFilledEllipse;
     QMenu* Menu_OpenRecent;
     QAction* Menu_ClearRecent;
     QAction* Menu_RestoreUnsaved;
@@ -155,6 +182,12 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // argument, loaded over the window so that a refusal has it behind.
     void ShowAndOpen(const std::optional<QString>& file);
 
+    // Sizes and places the window for the screen under the pointer, before
+    // it is first shown: the size and zoom kept from the last run, or the
+    // start-up size when the screen's available area holds it, otherwise the
+    // largest zoom that fits; centred in that area.
+    void PlaceAtStart();
+
     // Writes the document to path, or reads it from path, without a dialog;
     // failures are shown in a message box.
     void SaveArena(const QString& path);
@@ -178,6 +211,8 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     std::vector<CaptionLabel*> OpaqueLabels() const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // A .vrl file dropped anywhere on the window is loaded as Load would load
     // it; any other drop is not taken.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -187,12 +222,22 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
   private:
     // Start-up, in the order the window is built.
     void CreateControls();
+    // Moves the controls of the panel on the right and of the line under the
+    // arena to the panels' origins in the client area.
+    void PlacePanels(QPoint rightOrigin, QPoint belowOrigin, QPoint belowRightOrigin);
+    // Gives the client area's room to the controls: the arena's view takes
+    // what the panels leave.
+    void ArrangeClient();
+    void CreateViewCommands();
+    // The window's size and zoom, kept for the next run.
+    void KeepWindowSettings() const;
     void CreateMenus();
     void CreateHistoryCommands();
     void CreateTransferControls();
     void SetTabOrder();
     void ConnectEvents();
     void CreatePaintingCommands();
+    void CreateToolCommands();
     void CreateKeys();
     bool RegisterHotKey();
     void CreateRecoveryCommands();
@@ -232,10 +277,11 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // The tool and the mirrors as the controls show them, read afresh at every
     // event and given to the editor.
     void TakePointerSettings();
+    // The tool whose radio button is checked.
+    EditTool ChosenTool() const;
     // The keys without a menu item (a type's key is a click on its swatch): a
-    // brush size step, a tool.
+    // brush size step.
     void BrushSizeKey(int step);
-    void ToolKey(EditTool tool);
     // Back to the arena: when the memo has the keyboard, the window itself
     // takes it, so that the one-key commands and Ctrl+Z/Ctrl+Y act on the
     // arena again.
@@ -262,6 +308,15 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     std::unique_ptr<TransferTimer> TransferTimer_;
     std::unique_ptr<ChatTransfer> Transfer_;
     std::unique_ptr<RecoveryKeeper> Keeper_;
+    // Every control of the layout with its place within its panel.
+    struct PlacedControl {
+        QWidget* Widget;
+        LayoutPanel Panel;
+        QPoint Position;
+    };
+    std::vector<PlacedControl> Placed_;
+    // Scrolls the panel on the right when the window is shorter than it.
+    QScrollBar* RightPanelBar_ = nullptr;
 };
 
 } // namespace vorlath

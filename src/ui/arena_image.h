@@ -6,45 +6,68 @@
 #include "ui/arena_overlay.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class QScrollBar;
+
 namespace vorlath {
 
-// The arena image: the cells of a grid, drawn from their pictures straight onto
-// the screen whenever a part of it is repainted, with the mirror axes drawn
-// over them (on screen only, never into Bitmap). Mouse presses and moves are
-// passed on with positions relative to the image's top-left pixel; while a
-// button pressed here is held, moves outside the image keep coming, with
-// negative or too large positions.
+// The arena's view: the cells of a grid at a zoom step, drawn from their
+// pictures straight onto the screen whenever a part of it is repainted, with
+// the mirror axes and the overlay drawn over them (on screen only, never into
+// Bitmap). When the arena is larger than the view, scroll bars appear; the
+// wheel scrolls, Ctrl+wheel zooms and Space+drag pans.
+//
+// Mouse presses and moves are passed on as positions on the shown image, in
+// the pixels of Shown().Geometry(): at 100 % (not scrolled) those are the
+// view's own logical pixels. While a button pressed here is held, moves
+// outside the image keep coming, with negative or too large positions.
 class ArenaImage : public QWidget {
   public:
     explicit ArenaImage(QWidget* parent = nullptr);
+    ~ArenaImage() override;
 
-    // Shows grid (which must outlive the image) with pictures at the geometry's
-    // size, and makes the widget ImageSide square.
+    // Shows grid (which must outlive the view) with pictures at the geometry's
+    // size, the 100 % image.
     void ShowArena(const ArenaGrid& grid, const CellPictures& pictures,
                    const ImageGeometry& geometry);
-    // Repaints the pixels of cells that changed in the grid.
+    // Repaints the cells within pixels of the 100 % image.
     void CellsChanged(const QRect& pixels);
     void SetBordersOn(bool bordersOn);
 
-    // The image as a bitmap, without the axes: white before an arena is shown.
+    // The 100 % image as a bitmap, without the axes: white before an arena is
+    // shown. Exports use it, whatever the zoom.
     const QImage& Bitmap() const;
 
     // Shows or hides the two mirror axes: the line down the middle column and
     // the line across the middle row.
     void SetMirrorAxes(bool leftRight, bool topBottom);
-    bool LeftRightAxisShown() const { return LeftRightAxis_; }
+    bool TopBottomAxisShown() const { return TopBottomAxis_; }
     // Shows overlay over the cells, in place of the one shown before.
     void SetOverlay(ArenaOverlay overlay);
     const ArenaOverlay& Overlay() const { return Overlay_; }
-    // Where a cell is drawn on the widget.
+    // Where a cell is drawn on the widget, in logical pixels (rounded out to
+    // whole ones where the zoom does not fall on them).
     QRect CellPlace(CellPos cell) const;
-    bool TopBottomAxisShown() const { return TopBottomAxis_; }
+
+    // The zoom, a step of ZoomSteps. Zooming keeps the image pixel under the
+    // anchor (a point of the view) in place.
+    int Zoom() const { return Zoom_; }
+    void SetZoom(int percent, std::optional<QPoint> anchor = std::nullopt);
+    void ZoomIn(std::optional<QPoint> anchor = std::nullopt);
+    void ZoomOut(std::optional<QPoint> anchor = std::nullopt);
+    // The largest step at which the whole arena fits a view of the given size.
+    int ZoomToFit(QSize view) const;
+    // The shown image and how the view maps onto it.
+    ZoomedImage Shown() const;
+    QPoint Scroll() const { return Scroll_; }
+    // The size in logical pixels of the image at a zoom step.
+    int ShownSide(int percent) const;
 
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>
         OnMouseDown;
@@ -56,22 +79,38 @@ class ArenaImage : public QWidget {
     // held (the release went elsewhere).
     std::function<void()> OnStrokeBegin;
     std::function<void()> OnStrokeEnd;
+    // After each change of the zoom.
+    std::function<void(int percent)> OnZoomChanged;
 
     // Repaints since start, for measurements.
     int PaintCount() const { return PaintCount_; }
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    // The axis lines in widget pixels.
+    // The axis lines in shown-image pixels.
     QRect LeftRightAxisRect() const;
     QRect TopBottomAxisRect() const;
+    // A rectangle of shown-image pixels as logical pixels of the view,
+    // rounded out.
+    QRect ViewRect(const QRect& image) const;
+    // The pictures at the shown cell size.
+    const CellPictures& ShownPictures() const;
+    // The view's area that shows the image (without the scroll bars).
+    QSize ViewportSize() const;
+    void UpdateScrollBars();
+    void ScrollTo(QPoint scroll);
+    // Tool positions of a point of the view.
+    QPoint ToolPosition(QPointF position) const;
     void EndStroke();
 
     const ArenaGrid* Grid_ = nullptr;
@@ -80,11 +119,20 @@ class ArenaImage : public QWidget {
     bool BordersOn_ = true;
     // Drawn when asked for, until the next change.
     mutable std::optional<QImage> Bitmap_;
+    mutable std::optional<CellPictures> ZoomedPictures_;
     int PaintCount_ = 0;
     bool LeftRightAxis_ = false;
     bool TopBottomAxis_ = false;
     bool StrokeOpen_ = false;
     ArenaOverlay Overlay_;
+    int Zoom_ = ActualSizeZoom;
+    QPoint Scroll_;
+    QScrollBar* HorizontalBar_;
+    QScrollBar* VerticalBar_;
+    // Space held over the view: a left drag pans.
+    bool SpaceHeld_ = false;
+    std::optional<QPoint> PanFrom_;
+    QPoint PanScroll_;
 };
 
 } // namespace vorlath

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace vorlath {
 
@@ -106,5 +107,32 @@ inline constexpr FixedText HelpWindowTitle{QT_TRANSLATE_NOOP("Vorlath", "About .
 inline constexpr FixedText HelpHeadingText{QT_TRANSLATE_NOOP("Vorlath", "How to use:")};
 inline constexpr FixedText HelpExitCaption{QT_TRANSLATE_NOOP("Vorlath", "Exit")};
 QString VersionText(const QString& version);
+
+// Captions of the main window's controls that never change.
+QString TerrainTypeTitleText();
+QString TerrainStyleTitleText();
+QString PillarStyleTitleText();
+QString ClickHintText();
+QString ClearHintText();
+QString DescriptionTitleText();
+QString LoadButtonText();
+QString SaveButtonText();
+QString SaveAsButtonText();
+QString F2HintText();
+QString BordersOnText();
+// Four spaces: the status label and the pillar warning before its first showing.
+QString BlankStatusText();
+QString BlankWarningText();
+// The zoom beside "Borders on", as "100%".
+QString ZoomText(int percent);
+// The View menu.
+QString ViewMenuText();
+QString ZoomInText();
+QString ZoomOutText();
+QString ActualSizeText();
+QString FitToWindowText();
+// The items of the two style lists, in the order of their numbers.
+QStringList TerrainStyleItems();
+QStringList PillarStyleItems();
 
 } // namespace vorlath

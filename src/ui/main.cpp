@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         if (!MainForm.StartedUp())
             return 1;
         instance.Receive(MainForm);
+        MainForm.PlaceAtStart();
         MainForm.ShowAndOpen(commandLine.File);
         VorlathApplication::exec();
         return 0;

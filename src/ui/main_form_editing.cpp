@@ -12,8 +12,10 @@
 namespace vorlath {
 
 void TMainForm::TakePointerSettings() {
-    // The tool is read from the radio button at every event.
-    Editor_.ChooseTool(Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill);
+    // The tool is read from the radio buttons at every event. Positions come
+    // in the pixels of the image as shown, at its zoom.
+    Editor_.ChooseTool(ChosenTool());
+    Editor_.ChangeGeometry(MainImage->Shown().Geometry());
 }
 
 void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,

@@ -8,8 +8,10 @@
 #include "ui/editor_texts.h"
 #include "ui/form_controls.h"
 #include "ui/framed_panel.h"
+#include "ui/main_form_layout_table.h"
 #include "ui/program_settings.h"
 #include "ui/terrain_swatches.h"
+#include "ui/tool_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,27 +25,48 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <type_traits>
+#include <variant>
+
 namespace vorlath {
 
 namespace {
 
 constexpr QSize ClientSize(1045, 724);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-const QColor ClearHintRed(213, 0, 0);
+// Room for the line under the arena and for a view of some use.
+constexpr QSize MinimumClientSize(855, 274);
 
-template <class Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, int top, const QStringList& items) {
-    auto* list = Place(new QComboBox(parent), name, 872, top, 145, 21);
-    list->addItems(items);
-    list->setCurrentIndex(0);
-    return list;
+// A control of the layout table, made with its kind's settings.
+QWidget* MakeControl(const LayoutControl& control, QWidget* parent) {
+    const QString caption = control.Caption ? control.Caption() : QString();
+    switch (control.Kind) {
+    case ControlKind::Image:
+        return new ArenaImage(parent);
+    case ControlKind::Label: {
+        auto* label = MakeLabel(parent, control.Name, QString(), control.Position,
+                                FormFont(control.FontPixels, control.Bold), control.TextColour);
+        if (control.Size.isValid()) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setFixedSize(control.Size);
+        }
+        label->SetCaption(caption);
+        return label;
+    }
+    case ControlKind::List:
+        return new QComboBox(parent);
+    case ControlKind::Track:
+        return new QSlider(Qt::Horizontal, parent);
+    case ControlKind::CheckBox:
+        return new WholeAreaButton<QCheckBox>(caption, parent);
+    case ControlKind::Memo:
+        return new DescriptionMemo(parent);
+    case ControlKind::Panel:
+        return new FramedPanel(parent);
+    case ControlKind::Button:
+        return new QPushButton(caption, parent);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -51,107 +74,95 @@ QComboBox* MakeList(QWidget* parent, const char* name, int top, const QStringLis
 void TMainForm::CreateControls() {
     setObjectName("MainForm");
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    // Fixed single border: no resizing and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     move(293, 177);
     setAcceptDrops(true);
     setFont(FormFont(11));
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
-    client->setFixedSize(ClientSize);
+    client->resize(ClientSize);
+    client->setMinimumSize(MinimumClientSize);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, WindowColour());
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    MainImage = Place(new ArenaImage(client), "MainImage", 8, 8, 650, 650);
+    // Panel1 is made before the controls on it.
+    const auto parentOf = [this, client](LayoutPanel panel) -> QWidget* {
+        return panel == LayoutPanel::Panel1 ? Panel1 : client;
+    };
+    for (const LayoutControl& control : LayoutControls()) {
+        QWidget* widget = MakeControl(control, parentOf(control.Panel));
+        widget->setObjectName(QString::fromLatin1(control.Name));
+        if (control.Kind != ControlKind::Label)
+            widget->setGeometry(QRect(control.Position, control.Size));
+        if (control.Kind != ControlKind::Label && control.FontPixels > 0)
+            widget->setFont(FormFont(control.FontPixels, control.Bold));
+        std::visit(
+            [this, widget](auto field) {
+                using Widget = std::remove_reference_t<decltype(this->*field)>;
+                Q_ASSERT(dynamic_cast<Widget>(widget));
+                this->*field = static_cast<Widget>(widget);
+            },
+            control.Field);
+        Placed_.push_back({widget, control.Panel, control.Position});
+    }
 
-    Label1 = MakeLabel(client, "Label1", "Terrain type:", {680, 8}, FormFont(13));
+    const QPoint right = StartPanelOrigin(LayoutPanel::Right);
     for (const TerrainSwatch& swatch : TerrainSwatches()) {
         const int top = 32 + 32 * swatch.Type;
         const QByteArray imageName = QByteArray("Img_") + swatch.Name;
         const QByteArray labelName = QByteArray("Label_") + swatch.Name;
-        this->*swatch.Image =
-            Place(new CaptionLabel(QString(), client), imageName.constData(), 680, top, 30, 30);
+        auto* image = new CaptionLabel(QString(), client);
+        image->setObjectName(QString::fromLatin1(imageName));
+        image->setGeometry(QRect(right + QPoint(16, top), QSize(30, 30)));
+        this->*swatch.Image = image;
+        Placed_.push_back({image, LayoutPanel::Right, QPoint(16, top)});
         CaptionLabel* label =
             MakeLabel(client, labelName.constData(), QString::fromLatin1(swatch.Caption),
-                      {720, top + 8}, FormFont(11, true));
+                      right + QPoint(56, top + 8), FormFont(11, true));
         label->SetColour(WindowColour());
         this->*swatch.Label = label;
+        Placed_.push_back({label, LayoutPanel::Right, QPoint(56, top + 8)});
     }
+    for (const ToolChoice& tool : ToolChoices()) {
+        QRadioButton* radio = new WholeAreaButton<QRadioButton>(tool.Label, client);
+        radio->setObjectName(QString::fromLatin1(tool.RadioName));
+        radio->setGeometry(QRect(right + tool.Place.topLeft(), tool.Place.size()));
+        this->*tool.Radio = radio;
+        Placed_.push_back({radio, LayoutPanel::Right, tool.Place.topLeft()});
+    }
+    PlacePanels(StartPanelOrigin(LayoutPanel::Right), StartPanelOrigin(LayoutPanel::Below),
+                StartPanelOrigin(LayoutPanel::BelowRight));
+    client->installEventFilter(this);
 
-    Label_TerrainStyle =
-        MakeLabel(client, "Label_TerrainStyle", "Terrain style", {872, 8}, FormFont(13));
-    Combo_TerrainStyle = MakeList(client, "Combo_TerrainStyle", 32,
-                                  {"Random", "1 Classic", "2 Sand", "3 Ice", "4 Green", "5 Moon"});
-    Label_PillarStyle =
-        MakeLabel(client, "Label_PillarStyle", "Pillar style", {872, 64}, FormFont(13));
-    Combo_PillarStyle =
-        MakeList(client, "Combo_PillarStyle", 88, {"Random", "1 Columns", "2 Rocks", "3 Trees"});
-
-    Label_BrushSize = MakeLabel(client, "Label_BrushSize", BrushSizeText(MinBrushSize), {688, 272},
-                                FormFont(13, true));
-    Track_BrushSize =
-        Place(new QSlider(Qt::Horizontal, client), "Track_BrushSize", 688, 296, 177, 33);
+    Combo_TerrainStyle->addItems(TerrainStyleItems());
+    Combo_PillarStyle->addItems(PillarStyleItems());
+    for (QComboBox* list : {Combo_TerrainStyle, Combo_PillarStyle})
+        list->setCurrentIndex(0);
     Track_BrushSize->setRange(MinBrushSize, MaxBrushSize);
     Track_BrushSize->setValue(MinBrushSize);
     Track_BrushSize->setPageStep(1);
     Track_BrushSize->setSingleStep(1);
     Track_BrushSize->setTickInterval(1);
     Track_BrushSize->setTickPosition(QSlider::TicksBelow);
-
-    Radio_Brush =
-        Place(new WholeAreaButton<QRadioButton>("Brush", client), "Radio_Brush", 688, 336, 113, 17);
     Radio_Brush->setChecked(true);
-    Radio_Flood = Place(new WholeAreaButton<QRadioButton>("Flood fill", client), "Radio_Flood", 688,
-                        360, 113, 17);
-    Label_HowToClick = MakeLabel(client, "Label_HowToClick", "Left click/hold to use selected type",
-                                 {816, 336}, FormFont(12), Green);
-    Label_HowToClear = MakeLabel(client, "Label_HowToClear", "Right click/hold to use LAVA",
-                                 {815, 352}, FormFont(12), ClearHintRed);
-    Label_Pos = MakeLabel(client, "Label_Pos", PosOutsideText, {815, 368}, FormFont(11));
-
-    Label_Description =
-        MakeLabel(client, "Label_Description", "Description:", {674, 409}, FormFont(13));
-    Memo_Description = Place(new DescriptionMemo(client), "Memo_Description", 672, 432, 369, 105);
+    Check_Borders->setChecked(true);
 
     // The panel keeps the button face colour, as the buttons on it do.
-    Panel1 = Place(new FramedPanel(client), "Panel1", 664, 552, 377, 105);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QPalette panelPalette = Panel1->palette();
     panelPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     Panel1->setPalette(panelPalette);
     Panel1->setAutoFillBackground(true);
-    Btn_Load = Place(new QPushButton("Load", Panel1), "Btn_Load", 8, 8, 81, 25);
-    Btn_Save = Place(new QPushButton("Save", Panel1), "Btn_Save", 8, 40, 81, 25);
-    Btn_SaveAs = Place(new QPushButton("Save As", Panel1), "Btn_SaveAs", 8, 72, 81, 25);
-    Label_FileName = MakeLabel(Panel1, "Label_FileName", QString(), {94, 9}, FormFont(15));
-    Label_FileName->setWordWrap(true);
-    Label_FileName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label_FileName->setFixedSize(283, 64);
-    Label_FileName->SetCaption(NewFileNameText);
     // Its last column stands on the panel's right frame line.
     Label_FileName->OnPaintUnderCaption = [this](QPainter& painter) {
         Panel1->DrawBeneath(painter, Label_FileName->geometry());
     };
-    Label_FileStatus = MakeLabel(Panel1, "Label_FileStatus", StatusNewText, {94, 81}, FormFont(15));
-
-    Label_Status = MakeLabel(client, "Label_Status", "    ", {688, 616}, FormFont(11));
-    Label2 =
-        MakeLabel(client, "Label2", "Press F2 in game to enter arena code", {8, 664}, FormFont(16));
-    Check_Borders = Place(new WholeAreaButton<QCheckBox>("Borders on", client), "Check_Borders",
-                          560, 664, 97, 17);
-    Check_Borders->setChecked(true);
-    Check_Borders->setFont(FormFont(12));
-    Label_WarningR = MakeLabel(client, "Label_WarningR", QString(), {8, 696}, FormFont(13), Red);
     // Shown or gone as an edit or a load finds revive areas: at one size, the
     // label is only repainted, without a resize or a layout.
     Label_WarningR->KeepSizeOf(NoReviveWarningText);
-    Label_WarningP = MakeLabel(client, "Label_WarningP", "    ", {328, 696}, FormFont(13), Red);
 
     // The labels whose captions change as the arena is edited or loaded paint
     // the plain background they stand on themselves (the file name label also
@@ -160,6 +171,19 @@ void TMainForm::CreateControls() {
     // every step). None of them overlaps another control.
     for (CaptionLabel* label : OpaqueLabels())
         label->setAutoFillBackground(true);
+}
+
+void TMainForm::PlacePanels(QPoint rightOrigin, QPoint belowOrigin, QPoint belowRightOrigin) {
+    for (const PlacedControl& placed : Placed_) {
+        if (placed.Panel == LayoutPanel::Right)
+            placed.Widget->move(rightOrigin + placed.Position);
+        else if (placed.Panel == LayoutPanel::Below)
+            placed.Widget->move(belowOrigin + placed.Position);
+        else if (placed.Panel == LayoutPanel::BelowRight)
+            placed.Widget->move(belowRightOrigin + placed.Position);
+        else if (placed.Panel != LayoutPanel::Arena)
+            placed.Widget->move(placed.Position);
+    }
 }
 
 std::vector<CaptionLabel*> TMainForm::OpaqueLabels() const {
@@ -192,8 +216,8 @@ void TMainForm::CreateMenus() {
     Howtouse1 = MainMenu1->addAction("How to use");
     Howtouse1->setObjectName("Howtouse1");
 
-    // The client area below the menu bar keeps its size; the window cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The client area below the menu bar starts at its layout size.
+    resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
 }
 
 void TMainForm::SetTabOrder() {
@@ -202,6 +226,13 @@ void TMainForm::SetTabOrder() {
         Check_Borders,   Btn_Load,    Btn_SaveAs,  Btn_Save,           Memo_Description};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The tools beyond the layout's two come last.
+    QWidget* previous = order.back();
+    for (QRadioButton* radio : {Radio_Select, Radio_Line, Radio_Rectangle, Radio_FilledRectangle,
+                                Radio_Ellipse, Radio_FilledEllipse}) {
+        setTabOrder(previous, radio);
+        previous = radio;
+    }
 }
 
 void TMainForm::ConnectEvents() {

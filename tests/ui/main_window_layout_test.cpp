@@ -32,15 +32,16 @@ class MainWindowLayoutTest : public QObject {
     void init() { form = std::make_unique<TMainForm>(FakeGameKeyboard()); }
     void cleanup() { form.reset(); }
 
-    void WindowIsFixedAtItsClientSize() {
+    void WindowStartsAtItsClientSize() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCOMPARE(form->windowTitle(), QString("Vorlath"));
         QCOMPARE(QApplication::applicationName(), QString("Vorlath"));
         QCOMPARE(form->centralWidget()->size(), QSize(1045, 724));
         QCOMPARE(form->centralWidget()->y(), form->MainMenu1->height());
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The window can be resized; the arena's view takes the room.
+        QVERIFY(form->minimumSize().width() < 1045 && form->minimumSize().height() < 724);
+        QVERIFY(form->maximumSize().width() > 1045 && form->maximumSize().height() > 724);
         QCOMPARE(form->centralWidget()->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Base));
         QCOMPARE(form->pos(), QPoint(293, 177));
@@ -189,12 +190,14 @@ class MainWindowLayoutTest : public QObject {
 
     void MenusHoldTheirItems() {
         const QList<QAction*> bar = form->MainMenu1->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 5);
         QCOMPARE(bar[0]->text(), QString("File"));
         QCOMPARE(bar[1]->text(), QString("Edit"));
-        QCOMPARE(bar[2]->text(), QString("How to use"));
-        QCOMPARE(bar[2]->objectName(), QString("Howtouse1"));
-        QVERIFY(!bar[2]->menu()); // a command on the bar itself
+        QCOMPARE(bar[2]->text(), QString("View"));
+        QCOMPARE(bar[3]->text(), QString("Tools"));
+        QCOMPARE(bar[4]->text(), QString("How to use"));
+        QCOMPARE(bar[4]->objectName(), QString("Howtouse1"));
+        QVERIFY(!bar[4]->menu()); // a command on the bar itself
 
         // Each item as name=caption, and its key after a space; "=" a separator.
         const auto items = [this](const char* menu) {
@@ -217,7 +220,11 @@ class MainWindowLayoutTest : public QObject {
                                                   "Menu_Undo=Undo Ctrl+Z", "Menu_Redo=Redo Ctrl+Y",
                                                   "=", "Menu_MirrorLeftRight=Mirror left-right",
                                                   "Menu_MirrorTopBottom=Mirror top-bottom"}));
-        QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(items("Menu_View"),
+                 QStringList({"Menu_ZoomIn=Zoom In Ctrl++", "Menu_ZoomOut=Zoom Out Ctrl+-",
+                              "Menu_ActualSize=Actual Size Ctrl+0",
+                              "Menu_FitToWindow=Fit to Window Ctrl+9"}));
+        QCOMPARE(bar[4]->shortcut(), QKeySequence(Qt::Key_F1));
         for (const char* mirror : {"Menu_MirrorLeftRight", "Menu_MirrorTopBottom"}) {
             QVERIFY(Control<QAction>(form.get(), mirror)->isCheckable());
             QVERIFY(!Control<QAction>(form.get(), mirror)->isChecked());

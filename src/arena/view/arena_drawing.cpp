@@ -1,7 +1,5 @@
 #include "arena/view/arena_drawing.h"
 
-#include "arena/view/cell_geometry.h"
-
 #include <QPainter>
 
 #include <algorithm>

@@ -17,6 +17,12 @@ namespace vorlath {
 // of many runs, the whole row put together first. Cells that hold no terrain
 // type yet are white.
 
+// The pixels of a cell on the arena image; row 0 is the bottom row.
+inline QRect CellRect(const ImageGeometry& geometry, int column, int row) {
+    const PixelBox box = CellBoxOf(geometry, column, row);
+    return {box.Left, box.Top, box.Width, box.Height};
+}
+
 // Draws, with painter (its origin at the image's top-left pixel), the cells of
 // grid that cover area of the image.
 void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeometry& geometry,

@@ -43,4 +43,22 @@ CellPictures::CellPictures(int cellPixels) {
         }
 }
 
+CellPictures CellPictures::Scaled(int cellPixels) const {
+    CellPictures scaled;
+    const int from = CellPixels();
+    for (int borders = 0; borders < 2; ++borders)
+        for (CellType type = 0; type < TerrainTypeCount; ++type) {
+            const QImage picture =
+                Strips_[borders][type]
+                    .copy(0, 0, from, from)
+                    .scaled(cellPixels, cellPixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QImage& strip = scaled.Strips_[borders][type];
+            strip = QImage(GridSize * cellPixels, cellPixels, Format);
+            QPainter painter(&strip);
+            for (int cell = 0; cell < GridSize; ++cell)
+                painter.drawImage(cell * cellPixels, 0, picture);
+        }
+    return scaled;
+}
+
 } // namespace vorlath

@@ -15,6 +15,12 @@ class CellPictures {
   public:
     explicit CellPictures(int cellPixels);
 
+    // These pictures scaled to cells of cellPixels, each picture pixel
+    // repeated (or left out) as a whole: the zoomed arena is the arena image
+    // scaled cell by cell.
+    CellPictures Scaled(int cellPixels) const;
+    int CellPixels() const { return Strips_[0][0].height(); }
+
     // 65 cells of type in a row: 65 cells wide and one cell high.
     const QImage& Strip(CellType type, bool bordersOn) const {
         return Strips_[bordersOn ? 1 : 0][type];
@@ -23,6 +29,8 @@ class CellPictures {
     static constexpr QImage::Format Format = QImage::Format_RGB32;
 
   private:
+    CellPictures() = default;
+
     std::array<std::array<QImage, TerrainTypeCount>, 2> Strips_;
 };
 
