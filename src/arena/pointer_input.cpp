@@ -23,13 +23,13 @@ std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, i
                                      const PointerSettings& settings) {
     if (!IsInsideImage(x, y, settings.Geometry))
         return std::nullopt;
-    if (!PaintsOnPointer(settings.Tool))
-        return std::nullopt;
-    // The brush paints on a move with either painting tool.
-    if (buttons.Left)
+    // The position read-out follows the pointer with every tool; the brush
+    // paints on a move with either painting tool.
+    const bool paints = PaintsOnPointer(settings.Tool);
+    if (paints && buttons.Left)
         ApplyBrush(arena, x, y, settings.SelectedType, settings.Brush, settings.Geometry,
                    settings.Mirror);
-    else if (buttons.Right)
+    else if (paints && buttons.Right)
         ApplyBrush(arena, x, y, Lava, settings.Brush, settings.Geometry, settings.Mirror);
     return CellAtPointer(x, y, settings.Geometry);
 }
