@@ -1,5 +1,7 @@
 // Whole-arena commands of the main window, drawing and repaint included, each
 // compared with filling the 650 x 650 arena bitmap once in the same run.
+#include "arena/press_outline.h"
+#include "arena/shape_drag.h"
 #include "document/format/arena_code.h"
 #include "document/format/arena_record.h"
 #include "document/kept_work.h"
@@ -326,6 +328,71 @@ void BM_DragStepBrush15InStroke(benchmark::State& state) {
     MeasureDragSteps(state, true);
 }
 BENCHMARK(BM_DragStepBrush15InStroke);
+
+// One step of a shape's drag: the pointer one cell further along the
+// diagonal, the shape's cells worked out with the brush and the mirrors, and
+// the see-through preview shown and repainted. The box grows from 1 to 50
+// cells a side and starts again.
+void MeasureShapePreview(benchmark::State& state, ShapeKind kind, int size, MirrorModes mirror) {
+    auto form = ShownForm();
+    BrushSettings brush;
+    brush.ChangeSize(size);
+    constexpr int Steps = 50;
+    MeasureCommand(state, *form, [&](int i) {
+        ShapeDrag drag(kind, {7, 7}, Revive);
+        drag.MoveTo({7 + i % Steps, 7 + i % Steps}, false);
+        ArenaOverlay preview;
+        const CellSet cover = drag.Cover(brush, mirror);
+        preview.SeeThrough.reserve(static_cast<std::size_t>(cover.Count()));
+        cover.ForEach([&](int column, int row) {
+            preview.SeeThrough.push_back({{column, row}, drag.Type()});
+        });
+        form->MainImage->SetOverlay(std::move(preview));
+    });
+}
+
+void BM_ShapePreviewStepFilledEllipse(benchmark::State& state) {
+    MeasureShapePreview(state, ShapeKind::FilledEllipse, 1, {});
+}
+BENCHMARK(BM_ShapePreviewStepFilledEllipse);
+
+void BM_ShapePreviewStepRectangleBrush15FourWay(benchmark::State& state) {
+    MeasureShapePreview(state, ShapeKind::Rectangle, 15, {true, true});
+}
+BENCHMARK(BM_ShapePreviewStepRectangleBrush15FourWay);
+
+// One move of the pointer with no button down: the outline of what a press
+// would paint follows it, one cell to the right and back.
+void MeasureBrushOutline(benchmark::State& state, int size, MirrorModes mirror) {
+    auto form = ShownForm();
+    PointerSettings settings;
+    settings.Brush.ChangeSize(size);
+    settings.Mirror = mirror;
+    constexpr int Steps = 50;
+    MeasureCommand(state, *form, [&](int i) {
+        const int pass = i / Steps;
+        const int step = i % Steps;
+        const int x = 75 + 10 * (pass % 2 == 0 ? step : Steps - 1 - step);
+        ArenaOverlay outline;
+        outline.Outlined = PressOutline(x, 325, settings);
+        form->MainImage->SetOverlay(std::move(outline));
+    });
+}
+
+void BM_BrushOutlineMoveBrush1(benchmark::State& state) {
+    MeasureBrushOutline(state, 1, {});
+}
+BENCHMARK(BM_BrushOutlineMoveBrush1);
+
+void BM_BrushOutlineMoveBrush15(benchmark::State& state) {
+    MeasureBrushOutline(state, 15, {});
+}
+BENCHMARK(BM_BrushOutlineMoveBrush15);
+
+void BM_BrushOutlineMoveBrush15FourWay(benchmark::State& state) {
+    MeasureBrushOutline(state, 15, {true, true});
+}
+BENCHMARK(BM_BrushOutlineMoveBrush15FourWay);
 
 // What keeping unsaved work costs the GUI thread: taking the copy (the grid,
 // the record, the description, the path and the status) of the most detailed

@@ -23,9 +23,15 @@ CellSet CellSet::Mirrored(MirrorModes modes) const {
     if (!modes.LeftRight && !modes.TopBottom)
         return images;
     ForEach([&](int column, int row) {
-        for (const CellPos place : MirrorPlacesOf({column, row}, modes))
-            images.Add(place.Column, place.Row);
+        ForEachMirrorImage(modes, [&](bool acrossColumns, bool acrossRows) {
+            images.Bits_.set((acrossRows ? MirrorIndex(row) : row) * GridSize +
+                             (acrossColumns ? MirrorIndex(column) : column));
+        });
     });
+    if (modes.TopBottom) {
+        images.FirstRow_ = std::min(FirstRow_, MirrorIndex(LastRow_));
+        images.LastRow_ = std::max(LastRow_, MirrorIndex(FirstRow_));
+    }
     return images;
 }
 

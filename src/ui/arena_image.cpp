@@ -88,8 +88,7 @@ void ArenaImage::SetOverlay(ArenaOverlay overlay) {
     if (overlay == Overlay_)
         return;
     const CellPlacement place = [this](CellPos cell) { return CellPlace(cell); };
-    update(OverlayBounds(Overlay_, place));
-    update(OverlayBounds(overlay, place));
+    update(OverlayChange(Overlay_, overlay, place));
     Overlay_ = std::move(overlay);
 }
 
@@ -97,8 +96,10 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     ++PaintCount_;
     QPainter painter(this);
     const QRect area = event->rect();
+    // An overlay that moves repaints scattered strips; only those are drawn.
     if (Grid_)
-        DrawCells(painter, *Pictures_, Geometry_, *Grid_, BordersOn_, area);
+        for (const QRect& part : event->region())
+            DrawCells(painter, *Pictures_, Geometry_, *Grid_, BordersOn_, part);
     else
         painter.fillRect(area, Qt::white);
     // Painting is clipped to the repainted region, so the lines are redrawn
