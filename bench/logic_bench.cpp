@@ -34,7 +34,7 @@ void BM_EncodeArena(benchmark::State& state) {
     PaintStripes(arena);
     ArenaRecord record;
     for (auto _ : state) {
-        EncodeArena(arena, record.Code());
+        EncodeArena(arena.Grid(), record.Code());
         benchmark::DoNotOptimize(record.Raw().data());
     }
 }
@@ -45,10 +45,11 @@ void BM_DecodeArena(benchmark::State& state) {
     Arena arena(hooks);
     PaintStripes(arena);
     ArenaRecord record;
-    EncodeArena(arena, record.Code());
+    EncodeArena(arena.Grid(), record.Code());
     arena.FillArena(Lava);
+    // One walk of the code into a grid, then the grid onto the arena, as a load does.
     for (auto _ : state) {
-        DecodeArena(arena, record.Code());
+        arena.ReplaceGrid(*DecodeArena(record.Code()));
         benchmark::DoNotOptimize(arena.Counts());
     }
 }
@@ -59,7 +60,7 @@ void BM_BuildChatLines(benchmark::State& state) {
     Arena arena(hooks);
     PaintStripes(arena);
     ArenaRecord record;
-    EncodeArena(arena, record.Code());
+    EncodeArena(arena.Grid(), record.Code());
     ChatLines lines;
     for (auto _ : state) {
         BuildChatLines(lines, record.Code().first(CodeLength), 2, 3);

@@ -7,7 +7,6 @@ namespace vorlath::bench {
 // A view that draws nothing, so that the logic alone is measured.
 class NullHooks final : public ArenaHooks {
   public:
-    void MarkModified() override {}
     void ArenaChanged(const ChangeSet&) override {}
 };
 

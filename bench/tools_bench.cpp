@@ -55,7 +55,7 @@ void BM_LoadArenaFile(benchmark::State& state) {
         for (int row = 0; row < GridSize; ++row)
             arena.SetCell(column, row, (column * 3 + row * 5 + column * row) % TerrainTypeCount);
     document.SaveArena(path);
-    if (!document.Status().HasPath) {
+    if (!document.File().HasPath) {
         state.SkipWithError("could not write the benchmark's file");
         return;
     }

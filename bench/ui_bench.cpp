@@ -2,11 +2,11 @@
 // compared with filling the 650 x 650 arena bitmap once in the same run.
 #include "arena/press_outline.h"
 #include "arena/shape_drag.h"
+#include "document/arena_editor.h"
 #include "document/format/arena_code.h"
 #include "document/format/arena_record.h"
 #include "document/kept_work.h"
 #include "gamelink/platform/fake/fake_game_keyboard.h"
-#include "null_hooks.h"
 #include "ui/Vorlath_Code.h"
 #include "ui/arena_image.h"
 #include "ui/caption_label.h"
@@ -403,16 +403,14 @@ BENCHMARK(BM_BrushOutlineMoveBrush15FourWay);
 void BM_KeptCopyShareOfDragStep(benchmark::State& state) {
     auto form = ShownForm();
     form->Track_BrushSize->setValue(15);
-    NullHooks hooks;
-    Arena arena(hooks);
-    Document document(arena);
-    document.New();
+    ArenaEditor editor;
+    editor.New();
     std::mt19937 random(1);
     for (int column = 0; column < GridSize; ++column)
         for (int row = 0; row < GridSize; ++row)
-            arena.SetCell(column, row, static_cast<CellType>(random() % TerrainTypeCount));
-    document.ChangeDescription(
-        QStringLiteral("fifty characters of description, \u00E9 and more!!"));
+            editor.EditableArena().SetCell(column, row,
+                                           static_cast<CellType>(random() % TerrainTypeCount));
+    editor.ChangeDescription(QStringLiteral("fifty characters of description, \u00E9 and more!!"));
     std::vector<double> steps;
     std::vector<double> copies;
     constexpr int Steps = 50;
@@ -427,7 +425,7 @@ void BM_KeptCopyShareOfDragStep(benchmark::State& state) {
         form->MainImageMouseMove(right ? Qt::LeftButton : Qt::RightButton, x, 325);
         QCoreApplication::processEvents();
         const auto stepped = Clock::now();
-        const WorkCopy kept = CopyOfWork(document, arena, 0);
+        const WorkCopy kept = CopyOfWork(editor, 0);
         benchmark::DoNotOptimize(kept.Grid.data());
         const auto copied = Clock::now();
         steps.push_back(Seconds(stepped - start));

@@ -1,11 +1,13 @@
-// Decodes an arbitrary code area onto an arena that already holds an arena,
-// then checks the grid, the counts and the change set it reported.
+// Decodes an arbitrary code area and, when it is taken, puts the grid onto an
+// arena that already holds an arena; then checks the grid, the counts and the
+// change set it reported.
 #include "arena_invariants.h"
 #include "document/format/arena_code.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -14,7 +16,6 @@ using namespace vorlath;
 // Keeps every change set reported, merged into one.
 class KeptChanges final : public ArenaHooks {
   public:
-    void MarkModified() override {}
     void ArenaChanged(const ChangeSet& changes) override { Kept.Merge(changes); }
     ChangeSet Kept;
 };
@@ -37,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ArenaRecord record;
     std::copy_n(data, std::min(size, record.Code().size()), record.Code().begin());
-    DecodeArena(arena, record.Code());
+    const std::optional<ArenaGrid> decoded = DecodeArena(record.Code());
+    if (decoded)
+        arena.ReplaceGrid(*decoded);
     fuzz::CheckArenaInvariants(arena);
     int differing = 0;
     for (int column = 0; column < GridSize; ++column)
@@ -57,16 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int digit = Digit(record, cell);
         const bool valid = IsTerrainType(digit);
         allValid &= valid;
-        fuzz::Check(arena.Cell(column, row) == (valid ? digit : before[column][row]),
-                    "a cell does not hold its digit, or an invalid digit changed it");
+        if (decoded)
+            fuzz::Check(arena.Cell(column, row) == digit, "a cell does not hold its digit");
     }
-
-    fuzz::Check(IsWholeArenaCode(record.Code()) == allValid,
-                "the whole-code check disagrees with the digits");
+    fuzz::Check(decoded.has_value() == allValid, "the decode disagrees with the digits");
+    if (!decoded)
+        fuzz::Check(arena.Grid() == before && view.Kept.Empty(), "a refused code changed cells");
 
     if (allValid) {
         ArenaRecord encoded;
-        EncodeArena(arena, encoded.Code());
+        EncodeArena(arena.Grid(), encoded.Code());
         for (int i = 0; i < CodeLength - 1; ++i)
             fuzz::Check(encoded.Code()[i] == record.Code()[i], "a valid code does not encode back");
         fuzz::Check(encoded.Code()[CodeLength - 1] == 32 + 10 * Digit(record, CellTotal - 1),

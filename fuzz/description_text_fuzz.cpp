@@ -8,7 +8,6 @@
 #include "document/document.h"
 #include "document/format/description_text.h"
 #include "document/format/windows1252.h"
-#include "support/document_hooks.h"
 
 #include <algorithm>
 #include <array>
@@ -67,14 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // is that description, unedited, and its record keeps the file's bytes.
     // The document is put in the state a load leaves, without the decoding
     // that a load spends its time on.
-    static test::DocumentHooks hooks;
-    static Arena arena(hooks);
+    static Arena arena;
     static Document document(arena);
-    hooks.document = &document;
     ArenaRecord record;
     std::copy(area.begin(), area.end(), record.Description().begin());
-    document.RestoreState(
-        {record, ToQString(loaded), false, {QStringLiteral("/a.vrl"), true, false}});
+    document.RestoreState({record, ToQString(loaded), false, {QStringLiteral("/a.vrl"), true}});
     fuzz::Check(document.ChangeDescription(Shown(loaded)), "the loaded text shown was refused");
     fuzz::Check(!document.DescriptionEdited() && FromQString(document.Description()) == loaded,
                 "the loaded text shown is no longer the description as loaded");

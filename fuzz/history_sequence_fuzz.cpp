@@ -9,7 +9,6 @@
 #include "document/edit_history.h"
 #include "document/format/arena_code.h"
 #include "document/format/description_text.h"
-#include "support/history_hooks.h"
 #include "support/history_reference.h"
 
 #include <QDir>
@@ -61,18 +60,14 @@ std::vector<QString> Names;
 QByteArray FixtureA, FixtureB;
 
 QByteArray FixtureOf(CellType type, int terrain, const char16_t* description) {
-    test::HistoryHooks hooks;
-    Arena arena(hooks);
+    Arena arena;
     Document document(arena);
-    EditHistory history(arena, document);
-    hooks.document = &document;
-    hooks.history = &history;
     document.New();
     for (int column = 0; column < GridSize; column += 2)
         arena.SetCell(column, 9, type);
     ArenaRecord record = document.Record();
     record.SetTerrainStyle(terrain);
-    EncodeArena(arena, record.Code());
+    EncodeArena(arena.Grid(), record.Code());
     StoreDescription(description, record.Description());
     return QByteArray(reinterpret_cast<const char*>(record.Raw().data()),
                       static_cast<qsizetype>(record.Raw().size()));
@@ -92,7 +87,7 @@ QByteArray FileBytes(const QString& path) {
 // What a save would write now.
 QByteArray SavedBytes(const Arena& arena, const Document& document) {
     ArenaRecord record = document.Record();
-    EncodeArena(arena, record.Code());
+    EncodeArena(arena.Grid(), record.Code());
     if (document.DescriptionEdited()) {
         const QString& text = document.Description();
         StoreDescription(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
@@ -135,13 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFixture(Folder + "/a.vrl", FixtureA);
     WriteFixture(Folder + "/b.vrl", FixtureB);
 
-    test::HistoryHooks hooks;
-    Arena arena(hooks);
+    // The history listens to the arena for itself.
+    Arena arena;
     Document document(arena);
     constexpr int MaxSteps = 6;
     EditHistory history(arena, document, EditHistory::Limits{MaxSteps, 16u << 20});
-    hooks.document = &document;
-    hooks.history = &history;
     bool dropped = false;
     history.OnDroppedForMemory = [&] { dropped = true; };
     document.New();
@@ -231,9 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 4: { // New
-            const bool wasNew = !document.Status().HasPath && document.Description().isEmpty() &&
+            const bool wasNew = !document.File().HasPath && document.Description().isEmpty() &&
                                 styles() == std::pair(0, 0);
-            run([&] { history.ReplaceDocument([&] { document.New(); }); });
+            run([&] { history.ReplaceDocument([&] { document.New(); }, false); });
             if (!failed && !(wasNew && gridBefore == arena.Grid()))
                 reference.New(arena.Grid());
             break;
@@ -241,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 5: { // Load
             const QString path = name();
             bool loaded = false;
-            run([&] { history.ReplaceDocument([&] { loaded = document.LoadArena(path); }); });
+            run([&] { history.ReplaceDocument([&] { loaded = document.LoadArena(path); }, true); });
             if (loaded && !(document.State() == stateBefore && gridBefore == arena.Grid()))
                 reference.Load(arena.Grid(), document.TerrainStyle(), document.PillarStyle(), path,
                                document.Description());
@@ -249,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 6: { // Save or Save As
             const QString path =
-                document.Status().HasPath && input.ConsumeBool() ? document.Status().Path : name();
+                document.File().HasPath && input.ConsumeBool() ? document.File().Path : name();
             bool saved = false;
             run([&] {
                 saved = document.SaveArena(path);
@@ -298,17 +291,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the styles differ from the reference");
         fuzz::Check(document.Description() == stretch.description,
                     "the description differs from the reference");
-        fuzz::Check(document.Status().HasPath == stretch.hasPath &&
-                        document.Status().Path == stretch.path,
+        fuzz::Check(document.File().HasPath == stretch.hasPath &&
+                        document.File().Path == stretch.path,
                     "the file differs from the reference");
-        fuzz::Check(document.Status().Modified == reference.Modified(),
+        fuzz::Check(history.Modified() == reference.Modified(),
                     "the status differs from the reference");
         fuzz::Check(history.CanUndo() == reference.CanUndo() &&
                         history.CanRedo() == reference.CanRedo(),
                     "undo and redo differ from the reference");
-        const DocumentStatus& status = document.Status();
-        if (status.HasPath && !status.Modified)
-            fuzz::Check(FileBytes(status.Path) == SavedBytes(arena, document),
+        const DocumentFile& file = document.File();
+        if (file.HasPath && !history.Modified())
+            fuzz::Check(FileBytes(file.Path) == SavedBytes(arena, document),
                         "SAVED, but the file does not hold the open arena");
     }
     return 0;

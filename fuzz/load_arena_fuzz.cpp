@@ -3,10 +3,9 @@
 // saved arena; then checks that a short or damaged file changed nothing, and
 // that any other took over the grid, the counts, the record and the status.
 #include "arena_invariants.h"
-#include "document/document.h"
+#include "document/arena_editor.h"
 #include "document/format/arena_code.h"
 #include "document/format/description_text.h"
-#include "support/document_hooks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,10 +21,8 @@ const QString NewPath = QStringLiteral("/arenas/new.vrl");
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    test::DocumentHooks hooks;
-    Arena arena(hooks);
-    Document document(arena);
-    hooks.document = &document;
+    ArenaEditor document;
+    Arena& arena = document.EditableArena();
 
     // A saved arena with pillars, revives, styles and a description.
     document.New();
@@ -35,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document.ChangeDescription(QStringLiteral("old arena"));
     {
         ArenaRecord saved = document.Record();
-        EncodeArena(arena, saved.Code());
+        EncodeArena(arena.Grid(), saved.Code());
         StoreDescription(u"old arena", saved.Description());
         document.LoadArenaFromBytes(saved.Raw(), OldPath);
     }

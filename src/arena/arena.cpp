@@ -1,19 +1,20 @@
 #include "arena/arena.h"
 
+#include <algorithm>
+
 namespace vorlath {
 
-Arena::Arena(ArenaHooks& hooks) : Hooks_(hooks) {
+void Arena::SetAllUnset() {
     for (auto& column : Grid_)
         column.fill(Unset);
 }
 
-void Arena::SetCellAlone(int column, int row, CellType old, CellType type) {
-    Operation([&] { ChangeCell(column, row, old, type); });
+void Arena::RemoveHooks(ArenaHooks& hooks) {
+    Hooks_.erase(std::remove(Hooks_.begin(), Hooks_.end(), &hooks), Hooks_.end());
 }
 
-void Arena::FirstChange() {
-    MarkedModified_ = true;
-    Hooks_.MarkModified();
+void Arena::SetCellAlone(int column, int row, CellType old, CellType type) {
+    Operation([&] { ChangeCell(column, row, old, type); });
 }
 
 void Arena::FillArena(CellType type) {
@@ -24,10 +25,17 @@ void Arena::FillArena(CellType type) {
     });
 }
 
+void Arena::ReplaceGrid(const ArenaGrid& grid) {
+    Operation([&] {
+        for (int row = 0; row < GridSize; ++row)
+            for (int column = 0; column < GridSize; ++column)
+                SetCell(column, row, grid[column][row]);
+    });
+}
+
 void Arena::EndOperation() {
     if (--OpenOperations_ > 0)
         return;
-    MarkedModified_ = false;
     if (Changes_.Empty()) {
         Changes_.Clear();
         return;
@@ -37,7 +45,8 @@ void Arena::EndOperation() {
         ChangeSet& Changes;
         ~ClearAfter() { Changes.Clear(); }
     } clearAfter{Changes_};
-    Hooks_.ArenaChanged(Changes_);
+    for (ArenaHooks* hooks : Hooks_)
+        hooks->ArenaChanged(Changes_);
 }
 
 } // namespace vorlath

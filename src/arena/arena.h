@@ -6,6 +6,7 @@
 #include "arena/grid.h"
 
 #include <utility>
+#include <vector>
 
 namespace vorlath {
 
@@ -14,12 +15,19 @@ inline constexpr int PillarLimit = 15;
 
 // The arena being edited: the grid and the per-type counts. SetCell is the
 // only way a cell changes. Cells change in operations (a brush square, a flood
-// fill, a whole-arena fill, a decode ...): an operation collects the cells it
-// changes, and when it ends the hooks are told once.
+// fill, a whole-arena fill, a load ...): an operation collects the cells it
+// changes, and when it ends each of the hooks is told once.
 class Arena {
   public:
     // Every cell starts Unset and every count at 0, as before the first New.
-    explicit Arena(ArenaHooks& hooks);
+    Arena() { SetAllUnset(); }
+    explicit Arena(ArenaHooks& hooks) : Arena() { AddHooks(hooks); }
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+
+    // Hooks are told in the order they were added; each stays until removed.
+    void AddHooks(ArenaHooks& hooks) { Hooks_.push_back(&hooks); }
+    void RemoveHooks(ArenaHooks& hooks);
 
     // Stores type (0 to 6) in the cell and keeps the counts in step. Other
     // types, and cells off the grid, are ignored. Outside an open operation the
@@ -28,6 +36,9 @@ class Arena {
 
     // Every cell to type, as one operation.
     void FillArena(CellType type);
+    // Every cell to its type in grid, as one operation (a load); cells of grid
+    // that hold no terrain type are left as they are.
+    void ReplaceGrid(const ArenaGrid& grid);
 
     // Runs edit as one operation: every cell it changes, also through nested
     // operations, is reported together when it returns or throws.
@@ -50,14 +61,12 @@ class Arena {
     void ChangeCell(int column, int row, CellType old, CellType type);
     // The same outside one: an operation of its own.
     void SetCellAlone(int column, int row, CellType old, CellType type);
-    // The first change of an operation marks the document modified.
-    void FirstChange();
+    void SetAllUnset();
 
-    ArenaHooks& Hooks_;
+    std::vector<ArenaHooks*> Hooks_;
     ArenaGrid Grid_;
     TypeCounts Counts_{};
     int OpenOperations_ = 0;
-    bool MarkedModified_ = false;
     ChangeSet Changes_;
 };
 
@@ -80,8 +89,6 @@ inline void Arena::ChangeCell(int column, int row, CellType old, CellType type) 
     ++Counts_[type];
     Grid_[column][row] = type;
     Changes_.Record(column, row, old, type);
-    if (!MarkedModified_)
-        FirstChange();
 }
 
 template <class Edit> void Arena::Operation(Edit&& edit) {

@@ -5,18 +5,13 @@
 namespace vorlath {
 
 void PressOnImage(Arena& arena, MouseButton button, int x, int y, const PointerSettings& settings) {
-    CellType type;
-    if (button == MouseButton::Left)
-        type = settings.SelectedType;
-    else if (button == MouseButton::Right)
-        type = Lava;
-    else
+    const std::optional<CellType> type = ButtonType(button, settings.SelectedType);
+    if (!type)
         return;
-
     if (settings.Tool == EditTool::Brush)
-        ApplyBrush(arena, x, y, type, settings.Brush, settings.Geometry, settings.Mirror);
+        ApplyBrush(arena, x, y, *type, settings.Brush, settings.Geometry, settings.Mirror);
     else if (settings.Tool == EditTool::FloodFill)
-        FloodFill(arena, x, y, type, settings.Geometry, settings.Mirror);
+        FloodFill(arena, x, y, *type, settings.Geometry, settings.Mirror);
 }
 
 std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, int y,
@@ -25,12 +20,10 @@ std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, i
         return std::nullopt;
     // The position read-out follows the pointer with every tool; the brush
     // paints on a move with either painting tool.
-    const bool paints = PaintsOnPointer(settings.Tool);
-    if (paints && buttons.Left)
-        ApplyBrush(arena, x, y, settings.SelectedType, settings.Brush, settings.Geometry,
-                   settings.Mirror);
-    else if (paints && buttons.Right)
-        ApplyBrush(arena, x, y, Lava, settings.Brush, settings.Geometry, settings.Mirror);
+    if (!PaintsOnPointer(settings.Tool))
+        return CellAtPointer(x, y, settings.Geometry);
+    if (const std::optional<CellType> type = HeldType(buttons, settings.SelectedType))
+        ApplyBrush(arena, x, y, *type, settings.Brush, settings.Geometry, settings.Mirror);
     return CellAtPointer(x, y, settings.Geometry);
 }
 

@@ -36,6 +36,27 @@ constexpr bool PaintsOnPointer(EditTool tool) {
     return tool == EditTool::Brush || tool == EditTool::FloodFill;
 }
 
+// The type a press of button paints: SelectedType with the left button, Lava
+// with the right one; nothing with the middle one. The one place the buttons
+// get their types.
+constexpr std::optional<CellType> ButtonType(MouseButton button, CellType selectedType) {
+    if (button == MouseButton::Left)
+        return selectedType;
+    if (button == MouseButton::Right)
+        return Lava;
+    return std::nullopt;
+}
+
+// The type a move paints: the left button's while it is held, otherwise the
+// right one's; nothing with neither.
+constexpr std::optional<CellType> HeldType(ButtonsHeld buttons, CellType selectedType) {
+    if (buttons.Left)
+        return ButtonType(MouseButton::Left, selectedType);
+    if (buttons.Right)
+        return ButtonType(MouseButton::Right, selectedType);
+    return std::nullopt;
+}
+
 // What a pointer event on the arena image is painted with, read by the window
 // at every event.
 struct PointerSettings {

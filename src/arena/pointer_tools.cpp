@@ -20,9 +20,11 @@ std::optional<CellType> PointerTools::Press(Arena& arena, MouseButton button,
     if (!PaintsOnPointer(settings.Tool))
         return std::nullopt;
 
-    const CellType type = button == MouseButton::Left ? settings.SelectedType : Lava;
+    const std::optional<CellType> type = ButtonType(button, settings.SelectedType);
+    if (!type)
+        return std::nullopt;
     if (modifiers.Shift && LastPainted_)
-        ApplyBrushLine(arena, *LastPainted_, x, y, type, settings.Brush, settings.Geometry,
+        ApplyBrushLine(arena, *LastPainted_, x, y, *type, settings.Brush, settings.Geometry,
                        settings.Mirror);
     else
         PressOnImage(arena, button, x, y, settings);
@@ -47,7 +49,7 @@ std::optional<CellPos> PointerTools::Move(Arena& arena, ButtonsHeld buttons, int
     DragAt_ = at;
     if (!from || !IsInsideImage(x, y, settings.Geometry))
         return MoveOverImage(arena, buttons, x, y, settings);
-    const CellType type = buttons.Left ? settings.SelectedType : Lava;
+    const CellType type = *HeldType(buttons, settings.SelectedType);
     ApplyBrushStep(arena, *from, x, y, type, settings.Brush, settings.Geometry, settings.Mirror);
     LastPainted_ = at;
     return at;

@@ -46,6 +46,8 @@ class PointerTools {
     // The cell under the pointer at the last press or move that painted; it
     // may lie off the grid, where the square around it reaches onto the grid.
     std::optional<CellPos> LastPainted() const { return LastPainted_; }
+    // Another arena is in place: a line no longer starts anywhere.
+    void ForgetLastPainted() { LastPainted_.reset(); }
 
   private:
     std::optional<CellPos> LastPainted_;

@@ -3,7 +3,6 @@
 #include "document/arena_file.h"
 #include "document/format/arena_code.h"
 #include "document/format/description_text.h"
-#include "document/format/grid_code.h"
 #include "document/saved_record.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@ Document::Document(Arena& arena) : Arena_(arena) {}
 
 void Document::New() {
     Arena_.FillArena(Lava);
-    Status_ = {QString(), false, true};
+    File_ = {};
     Description_.clear();
     DescriptionEdited_ = true;
     Record_.SetTerrainStyle(0);
@@ -33,7 +32,7 @@ void Document::New() {
 
 ArenaRecord RecordToSave(ArenaRecord record, const ArenaGrid& grid, const QString& description,
                          bool descriptionEdited) {
-    EncodeGrid(grid, record.Code());
+    EncodeArena(grid, record.Code());
     // An unedited description goes back as it was read: its text would not
     // give every byte back (a lone LF, the bytes after the first zero).
     if (descriptionEdited)
@@ -52,7 +51,7 @@ bool Document::SaveArena(const QString& path) {
         return false;
     Record_ = saved;
     DescriptionEdited_ = false;
-    BecomeSaved(path);
+    File_ = {path, true};
     return true;
 }
 
@@ -66,15 +65,17 @@ bool Document::LoadArenaFromBytes(std::span<const std::uint8_t> fileBytes, const
     if (fileBytes.size() < record_layout::RecordSize)
         return false;
     // A damaged code would leave cells of the previous arena in the new one.
-    if (!IsWholeArenaCode(fileBytes.subspan(record_layout::CodeAreaOffset, CodeLength)))
+    const std::optional<ArenaGrid> grid =
+        DecodeArena(fileBytes.subspan(record_layout::CodeAreaOffset, CodeLength));
+    if (!grid)
         return false;
     std::copy_n(fileBytes.begin(), record_layout::RecordSize, Record_.Raw().begin());
-    DecodeArena(Arena_, Record_.Code());
+    Arena_.ReplaceGrid(*grid);
     const std::u16string description = LoadDescription(Record_.Description());
     Description_ =
         QString::fromUtf16(description.data(), static_cast<qsizetype>(description.size()));
     DescriptionEdited_ = false;
-    BecomeSaved(path);
+    File_ = {path, true};
     return true;
 }
 
@@ -82,17 +83,15 @@ void Document::RestoreState(DocumentState state) {
     Record_ = state.Record;
     Description_ = std::move(state.Description);
     DescriptionEdited_ = state.DescriptionEdited;
-    Status_ = std::move(state.Status);
+    File_ = std::move(state.File);
 }
 
 void Document::ChangeTerrainStyle(int index) {
     Record_.SetTerrainStyle(index);
-    MarkModified();
 }
 
 void Document::ChangePillarStyle(int index) {
     Record_.SetPillarStyle(index);
-    MarkModified();
 }
 
 bool Document::ChangeDescription(const QString& text) {
@@ -107,12 +106,7 @@ bool Document::ChangeDescription(const QString& text) {
         Description_ = text;
         DescriptionEdited_ = true;
     }
-    MarkModified();
     return true;
-}
-
-void Document::BecomeSaved(const QString& path) {
-    Status_ = {path, true, false};
 }
 
 } // namespace vorlath

@@ -4,7 +4,18 @@
 
 namespace vorlath {
 
-// Which file the document belongs to and whether it holds anything that file does not.
+// Which file the document belongs to.
+struct DocumentFile {
+    // The document's file as the file dialog gave it; empty for a new document.
+    QString Path;
+    // Save writes to Path without asking.
+    bool HasPath = false;
+    bool operator==(const DocumentFile&) const = default;
+};
+
+// Which file the document belongs to and whether it holds anything that file
+// does not, as shown and kept; worked out by the editor, never stored with
+// the document.
 struct DocumentStatus {
     // The document's file as the file dialog gave it; empty for a new document.
     QString Path;

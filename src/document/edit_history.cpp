@@ -9,7 +9,7 @@ namespace vorlath {
 
 namespace {
 
-// Clears a flag when the scope ends, also by an exception.
+// Sets a flag while the scope lasts, also when it ends by an exception.
 class FlagScope {
   public:
     explicit FlagScope(bool& flag) : Flag_(flag) { Flag_ = true; }
@@ -24,16 +24,22 @@ class FlagScope {
 } // namespace
 
 EditHistory::EditHistory(Arena& arena, Document& document, Limits limits)
-    : Arena_(arena), Document_(document), Limits_(limits) {}
+    : Arena_(arena), Document_(document), Limits_(limits) {
+    Arena_.AddHooks(*this);
+}
+
+EditHistory::~EditHistory() {
+    Arena_.RemoveHooks(*this);
+}
 
 void EditHistory::ArenaChanged(const ChangeSet& changes) {
     if (Replaying_)
         return;
-    if (Grouping_ || StrokeOpen_) {
-        const bool first = Pending_.Empty();
-        Pending_.Merge(changes);
+    if (Open_) {
+        const bool first = Open_->Cells.Empty();
+        Open_->Cells.Merge(changes);
         // The first edit of a stroke makes it something to undo.
-        if (first && !Grouping_)
+        if (first && StrokeOpen())
             Changed();
         return;
     }
@@ -42,40 +48,49 @@ void EditHistory::ArenaChanged(const ChangeSet& changes) {
 }
 
 void EditHistory::BeginStroke() {
-    FlushPending();
-    StrokeOpen_ = true;
+    if (Open_)
+        FlushStroke();
+    else
+        Open_.emplace();
 }
 
 void EditHistory::EndStroke() {
-    StrokeOpen_ = false;
-    FlushPending();
+    if (!StrokeOpen())
+        return;
+    FlushStroke();
+    Open_.reset();
 }
 
 void EditHistory::RunApart(const std::function<void()>& command) {
-    FlushPending();
-    const bool strokeOpen = StrokeOpen_;
-    StrokeOpen_ = false;
+    if (!StrokeOpen()) {
+        command();
+        return;
+    }
+    FlushStroke();
+    // The stroke steps aside while the command runs, and goes on after it.
+    std::optional<OpenStep> stroke = std::move(Open_);
+    Open_.reset();
     try {
         command();
     } catch (...) {
-        StrokeOpen_ = strokeOpen;
+        Open_ = std::move(stroke);
         throw;
     }
-    StrokeOpen_ = strokeOpen;
+    Open_ = std::move(stroke);
 }
 
-void EditHistory::FlushPending() {
-    if (Grouping_)
+void EditHistory::FlushStroke() {
+    if (!StrokeOpen())
         return;
-    if (!Pending_.Empty()) {
-        Record([&] { return CellsStep(Pending_); });
+    if (!Open_->Cells.Empty()) {
+        Record([&] { return CellsStep(Open_->Cells); });
         Changed();
     }
-    Pending_.Clear();
+    Open_->Cells.Clear();
 }
 
-void EditHistory::ReplaceDocument(const std::function<void()>& command) {
-    FlushPending();
+void EditHistory::ReplaceDocument(const std::function<void()>& command, bool standsSaved) {
+    FlushStroke();
     std::unique_ptr<DocumentSide> before;
     try {
         before = std::make_unique<DocumentSide>(DocumentSide{Document_.State(), SavedAt_});
@@ -83,38 +98,48 @@ void EditHistory::ReplaceDocument(const std::function<void()>& command) {
         DropForMemory();
     }
 
+    // An open stroke steps aside while the document is replaced.
+    std::optional<OpenStep> stroke = std::move(Open_);
+    Open_.emplace();
+    Open_->Of = OpenStep::Kind::Document;
     const auto finish = [&] {
-        const bool cellsChanged = !Pending_.Empty();
+        OpenStep done = std::move(*Open_);
+        Open_ = std::move(stroke);
+        const bool cellsChanged = !done.Cells.Empty();
         const bool changed = cellsChanged || !before || !(before->State == Document_.State());
         if (before && changed) {
             Record([&] {
-                Step step = CellsStep(Pending_);
+                Step step = CellsStep(done.Cells);
                 step.Bytes += BytesOf(*before);
                 step.OtherDocument = std::move(before);
                 return step;
             });
         }
-        Pending_.Clear();
-        if (changed)
-            TakeSavedStateFromStatus();
-        FollowStatus();
+        if (changed) {
+            if (standsSaved)
+                SavedAt_ = Position_;
+            else
+                SavedAt_.reset();
+        }
         Changed();
     };
-    {
-        FlagScope grouping(Grouping_);
-        try {
-            command();
-        } catch (...) {
-            Grouping_ = false;
-            finish();
-            throw;
-        }
+    try {
+        command();
+    } catch (...) {
+        finish();
+        throw;
     }
     finish();
 }
 
+bool EditHistory::Modified() const {
+    if (!Document_.File().HasPath)
+        return true;
+    return SavedAt_ != Position_ || (StrokeOpen() && !Open_->Cells.Empty());
+}
+
 void EditHistory::ChangeStyles(const std::function<void()>& command) {
-    FlushPending();
+    FlushStroke();
     const Styles before = CurrentStyles();
     command();
     const Styles after = CurrentStyles();
@@ -127,20 +152,19 @@ void EditHistory::ChangeStyles(const std::function<void()>& command) {
             return step;
         });
     }
-    FollowStatus();
     Changed();
 }
 
 void EditHistory::Saved() {
-    FlushPending();
+    FlushStroke();
     SavedAt_ = Position_;
     // That file no longer holds what another stretch of the history saved or
     // loaded, by whatever name that stretch knows it.
-    const QString& path = Document_.Status().Path;
+    const QString& path = Document_.File().Path;
     for (Step& step : Steps_) {
         if (!step.OtherDocument)
             continue;
-        const DocumentStatus& other = step.OtherDocument->State.Status;
+        const DocumentFile& other = step.OtherDocument->State.File;
         if (!other.HasPath)
             continue;
         // A step whose file cannot be told apart gives up its claim.
@@ -159,29 +183,29 @@ void EditHistory::DescriptionChanged() {
         SavedAt_.reset();
 }
 
-void EditHistory::Undo() {
-    FlushPending();
+bool EditHistory::Undo() {
+    FlushStroke();
     if (!CanUndo())
-        return;
-    Replay(Steps_[Done_ - 1], false);
+        return false;
+    const bool document = Replay(Steps_[Done_ - 1], false);
     --Done_;
     --Position_;
-    FollowStatus();
     Changed();
+    return document;
 }
 
-void EditHistory::Redo() {
-    FlushPending();
+bool EditHistory::Redo() {
+    FlushStroke();
     if (!CanRedo())
-        return;
-    Replay(Steps_[Done_], true);
+        return false;
+    const bool document = Replay(Steps_[Done_], true);
     ++Done_;
     ++Position_;
-    FollowStatus();
     Changed();
+    return document;
 }
 
-void EditHistory::Replay(Step& step, bool forward) {
+bool EditHistory::Replay(Step& step, bool forward) {
     FlagScope replaying(Replaying_);
     // Taken first: a failure here leaves everything as it was.
     std::unique_ptr<DocumentSide> current;
@@ -190,17 +214,22 @@ void EditHistory::Replay(Step& step, bool forward) {
     step.Cells.Replay(Arena_, forward);
     if (step.StylesBefore)
         ApplyStyles(forward ? step.StylesAfter : *step.StylesBefore);
-    if (current)
-        SwapDocument(step, std::move(current));
+    if (!current)
+        return false;
+    SwapDocument(step, std::move(current));
+    return true;
 }
 
 void EditHistory::Clear() {
+    const bool saved = !Modified();
     Steps_.clear();
     Done_ = 0;
     Bytes_ = 0;
-    Pending_.Clear();
-    StrokeOpen_ = false;
-    TakeSavedStateFromStatus();
+    Open_.reset();
+    if (saved)
+        SavedAt_ = Position_;
+    else
+        SavedAt_.reset();
     Changed();
 }
 
@@ -269,20 +298,6 @@ EditHistory::Step EditHistory::CellsStep(const ChangeSet& changes) {
     return step;
 }
 
-void EditHistory::TakeSavedStateFromStatus() {
-    // A loaded or saved file stands at its saved state; a new document has no file.
-    const DocumentStatus& status = Document_.Status();
-    if (status.HasPath && !status.Modified)
-        SavedAt_ = Position_;
-    else
-        SavedAt_.reset();
-}
-
-void EditHistory::FollowStatus() {
-    if (Document_.Status().HasPath)
-        Document_.SetModified(SavedAt_ != Position_);
-}
-
 void EditHistory::Changed() {
     if (OnChanged)
         OnChanged();
@@ -293,7 +308,7 @@ std::size_t EditHistory::BytesOf(const DocumentSide& side) {
         return static_cast<std::size_t>(text.capacity()) * sizeof(QChar);
     };
     return sizeof(DocumentSide) + textBytes(side.State.Description) +
-           textBytes(side.State.Status.Path);
+           textBytes(side.State.File.Path);
 }
 
 EditHistory::Styles EditHistory::CurrentStyles() const {

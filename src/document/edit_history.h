@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/arena.h"
+#include "arena/arena_hooks.h"
 #include "arena/cell_step.h"
 #include "arena/change_set.h"
 #include "document/document.h"
@@ -23,8 +24,11 @@ namespace vorlath {
 //
 // New and load begin a stretch of the history that belongs to one file: its
 // path, its description and the step at which it was last saved or loaded. A
-// document with a path is saved exactly when it stands at that step.
-class EditHistory {
+// document with a path is unmodified exactly when it stands at that step;
+// once that step is dropped, it stays modified until saved.
+//
+// It listens to the arena for itself from construction to destruction.
+class EditHistory final : private ArenaHooks {
   public:
     struct Limits {
         // At least this many steps are kept; past it the oldest go first.
@@ -35,17 +39,15 @@ class EditHistory {
 
     EditHistory(Arena& arena, Document& document, Limits limits);
     EditHistory(Arena& arena, Document& document) : EditHistory(arena, document, Limits{}) {}
+    ~EditHistory() override;
+    EditHistory(const EditHistory&) = delete;
+    EditHistory& operator=(const EditHistory&) = delete;
 
-    // Told after a step is added, undone, redone or dropped, so that the
-    // window can enable its Undo and Redo commands.
+    // Told after a step is added, undone, redone or dropped.
     std::function<void()> OnChanged;
     // Told once when recording a step found no memory and the history was
     // dropped; the arena stays as the operation made it.
     std::function<void()> OnDroppedForMemory;
-
-    // The arena's report of an operation that changed cells. Outside a stroke
-    // and a document command it is a step of its own.
-    void ArenaChanged(const ChangeSet& changes);
 
     // Everything the arena reports from a press on the arena to the release of
     // the button is one step.
@@ -57,9 +59,11 @@ class EditHistory {
     void RunApart(const std::function<void()>& command);
 
     // Runs command, New or a load, as one step: the cells it changes, and the
-    // document (record, description, file, status) as it was before, to be put
-    // back by undo. A command that changes nothing (a failed load) adds no step.
-    void ReplaceDocument(const std::function<void()>& command);
+    // document (record, description, file) as it was before, to be put back by
+    // undo. A command that changes nothing (a failed load) adds no step. When
+    // it changed something, standsSaved tells whether the document now holds
+    // what its file does (a load), or not (New).
+    void ReplaceDocument(const std::function<void()>& command, bool standsSaved);
     // Runs command, a change of the styles, as one step.
     void ChangeStyles(const std::function<void()>& command);
     // The document was just written to its file: the current step is its
@@ -68,18 +72,20 @@ class EditHistory {
     // The description was edited: no step, but the state last saved is gone.
     void DescriptionChanged();
 
-    // True while New, a load, an undo or a redo runs: the document is changing
-    // as a whole, and is shown once that is done.
-    bool ReplacingDocument() const { return Grouping_ || Replaying_; }
+    // Whether the document holds anything its file does not: always for a
+    // document without a file, otherwise whenever it stands elsewhere than at
+    // the step it was last saved or loaded at (an open stroke that changed
+    // cells included).
+    bool Modified() const;
 
     // The edits of an open stroke can be undone before it ends.
-    bool CanUndo() const { return Done_ > 0 || (StrokeOpen_ && !Pending_.Empty()); }
+    bool CanUndo() const { return Done_ > 0 || (StrokeOpen() && !Open_->Cells.Empty()); }
     bool CanRedo() const { return Done_ < Steps_.size(); }
-    void Undo();
-    void Redo();
+    // True when the step undone or redone put another document in place.
+    bool Undo();
+    bool Redo();
 
-    // Forgets every step; the document as it stands counts as its saved state
-    // when it is unmodified.
+    // Forgets every step; the document as it stands stays as modified as it was.
     void Clear();
 
     std::size_t StepCount() const { return Steps_.size(); }
@@ -95,6 +101,13 @@ class EditHistory {
         std::int32_t Terrain = 0;
         std::int32_t Pillar = 0;
         bool operator==(const Styles&) const = default;
+    };
+    // The step being gathered: the cells of an open stroke, or of New or a load
+    // while it runs.
+    struct OpenStep {
+        enum class Kind { Stroke, Document };
+        Kind Of = Kind::Stroke;
+        ChangeSet Cells;
     };
     struct Step {
         CellStep Cells;
@@ -112,23 +125,23 @@ class EditHistory {
     void Push(Step step);
     // A step of the cells changes holds, with its size.
     static Step CellsStep(const ChangeSet& changes);
-    // Undoes (forward false) or redoes step on the arena and the document.
-    void Replay(Step& step, bool forward);
-    // The document's status as it now stands names the saved state: the
-    // current step when it has a path and is unmodified, none otherwise.
-    void TakeSavedStateFromStatus();
+    // The arena's report of an operation that changed cells. Outside a stroke
+    // and a document command it is a step of its own.
+    void ArenaChanged(const ChangeSet& changes) override;
+    bool StrokeOpen() const { return Open_ && Open_->Of == OpenStep::Kind::Stroke; }
+    // Undoes (forward false) or redoes step on the arena and the document;
+    // true when it put another document in place.
+    bool Replay(Step& step, bool forward);
     // Records step, or drops the whole history when memory runs out.
     void Record(const std::function<Step()>& makeStep);
-    // The cells of the stroke so far as a step of their own.
-    void FlushPending();
+    // The cells of the stroke so far as a step of their own; the stroke stays open.
+    void FlushStroke();
     void DropOldest();
     // Forgets every step after a failed allocation and tells the window.
     void DropForMemory();
     void ApplyStyles(const Styles& styles);
     // Puts back the document kept by step and keeps current in its place.
     void SwapDocument(Step& step, std::unique_ptr<DocumentSide> current);
-    // The status as the current step and the saved step make it.
-    void FollowStatus();
     void Changed();
     static std::size_t BytesOf(const DocumentSide& side);
     Styles CurrentStyles() const;
@@ -144,10 +157,8 @@ class EditHistory {
     std::int64_t Position_ = 0;
     std::optional<std::int64_t> SavedAt_;
     std::size_t Bytes_ = 0;
-    // The cells of the open stroke or document command.
-    ChangeSet Pending_;
-    bool Grouping_ = false;
-    bool StrokeOpen_ = false;
+    std::optional<OpenStep> Open_;
+    // Undo and redo replay cells that are no step of their own.
     bool Replaying_ = false;
 };
 

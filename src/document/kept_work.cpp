@@ -1,23 +1,27 @@
 #include "document/kept_work.h"
 
+#include "document/arena_editor.h"
 #include "document/saved_record.h"
 
 #include <utility>
 
 namespace vorlath {
 
-WorkCopy CopyOfWork(const Document& document, const Arena& arena, std::int64_t nowMs) {
-    return {arena.Grid(), document.State(), nowMs};
+WorkCopy CopyOfWork(const ArenaEditor& editor, std::int64_t nowMs) {
+    return {editor.Cells().Grid(), editor.Doc().State(), editor.Status().Modified, nowMs};
 }
 
 KeptWork WorkToKeep(const WorkCopy& copy) {
     const DocumentState& state = copy.State;
     return {RecordToSave(state.Record, copy.Grid, state.Description, state.DescriptionEdited),
-            state.Status, state.DescriptionEdited, copy.KeptAtMs};
+            DocumentStatus{state.File.Path, state.File.HasPath, copy.Modified},
+            state.DescriptionEdited, copy.KeptAtMs};
 }
 
-bool IsUnsavedWork(const Document& document, const Arena& arena) {
-    const DocumentStatus& status = document.Status();
+bool IsUnsavedWork(const ArenaEditor& editor) {
+    const DocumentStatus status = editor.Status();
+    const Document& document = editor.Doc();
+    const Arena& arena = editor.Cells();
     if (status.HasPath)
         return status.Modified;
     return status.Modified && (arena.Counts()[Lava] != CellTotal || document.TerrainStyle() != 0 ||
@@ -28,7 +32,7 @@ bool PutBackWork(Document& document, const KeptWork& work) {
     if (!document.LoadArenaFromBytes(work.Record.Raw(), work.Status.Path))
         return false;
     DocumentState state = document.State();
-    state.Status = work.Status;
+    state.File = {work.Status.Path, work.Status.HasPath};
     state.DescriptionEdited = work.DescriptionEdited;
     document.RestoreState(std::move(state));
     return true;

@@ -9,6 +9,8 @@
 
 namespace vorlath {
 
+class ArenaEditor;
+
 // Unsaved work as it is kept between runs: the record as Save would write it
 // and what a record lacks.
 struct KeptWork {
@@ -28,19 +30,20 @@ struct KeptWork {
 struct WorkCopy {
     ArenaGrid Grid;
     DocumentState State;
+    bool Modified = false;
     std::int64_t KeptAtMs = 0;
 };
-WorkCopy CopyOfWork(const Document& document, const Arena& arena, std::int64_t nowMs);
+WorkCopy CopyOfWork(const ArenaEditor& editor, std::int64_t nowMs);
 KeptWork WorkToKeep(const WorkCopy& copy);
 
 // Whether the document holds work that no file does: a document with a file
 // when it is modified, a new one when it differs from what New makes (every
 // cell Lava, both styles 0, no description).
-bool IsUnsavedWork(const Document& document, const Arena& arena);
+bool IsUnsavedWork(const ArenaEditor& editor);
 
 // Puts work back into the document and onto the arena: cells, record,
-// description, file and status. False, with nothing changed, when its record
-// does not hold a whole arena.
+// description and file (its status is the edit history's to follow). False,
+// with nothing changed, when its record does not hold a whole arena.
 bool PutBackWork(Document& document, const KeptWork& work);
 
 } // namespace vorlath

@@ -106,7 +106,7 @@ std::variant<KeptWork, QString> DecodeKeptWork(const QByteArray& bytes) {
         hasPath != (pathBytes > 0))
         return QStringLiteral("the file is damaged");
     // A restore must not leave cells of the arena before it.
-    if (!IsWholeArenaCode(work.Record.Code().first(CodeLength)))
+    if (!DecodeArena(work.Record.Code().first(CodeLength)))
         return QStringLiteral("the arena in it is damaged");
     work.Status = {path, hasPath, (status & StatusModified) != 0};
     work.DescriptionEdited = edited == 1;

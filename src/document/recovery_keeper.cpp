@@ -15,8 +15,8 @@ namespace {
 constexpr qint64 MostKeptBytes = 64 * 1024;
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(const Document& document, const Arena& arena, QString filePath)
-    : Document_(document), Arena_(arena), FilePath_(std::move(filePath)) {
+RecoveryKeeper::RecoveryKeeper(ArenaEditor& editor, QString filePath)
+    : Editor_(editor), FilePath_(std::move(filePath)) {
     Delay_.setSingleShot(true);
     Delay_.setInterval(DelayMs);
     connect(&Delay_, &QTimer::timeout, this, [this] {
@@ -26,14 +26,27 @@ RecoveryKeeper::RecoveryKeeper(const Document& document, const Arena& arena, QSt
             Commit();
     });
     FileExists_ = !FilePath_.isEmpty() && QFileInfo::exists(FilePath_);
+    Editor_.AddListener(*this);
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
+    Editor_.RemoveListener(*this);
     Flush();
     if (Thread_.isRunning()) {
         Thread_.quit();
         Thread_.wait();
     }
+}
+
+void RecoveryKeeper::EditorChanged(const EditorReport& report) {
+    if (report.StrokeBegan)
+        StrokeBegan();
+    if (report.DocumentReplaced)
+        DocumentReplaced();
+    if (report.DocumentEdited)
+        DocumentChanged();
+    if (report.StrokeEnded)
+        StrokeEnded();
 }
 
 void RecoveryKeeper::DocumentChanged() {
@@ -79,11 +92,12 @@ void RecoveryKeeper::Flush() {
 void RecoveryKeeper::Commit() {
     Pending_ = false;
     const bool couldRestore = CanRestore();
-    if (IsUnsavedWork(Document_, Arena_)) {
+    const DocumentStatus status = Editor_.Status();
+    if (IsUnsavedWork(Editor_)) {
         // The copy is all the GUI thread does; it is encoded and written elsewhere.
         KeptIsCurrent_ = true;
         Post([this, path = FilePath_,
-              work = CopyOfWork(Document_, Arena_, QDateTime::currentMSecsSinceEpoch())] {
+              work = CopyOfWork(Editor_, QDateTime::currentMSecsSinceEpoch())] {
             const auto failure =
                 path.isEmpty()
                     ? QStringLiteral("there is no folder for the program's data")
@@ -91,7 +105,7 @@ void RecoveryKeeper::Commit() {
             QMetaObject::invokeMethod(
                 this, [this, failure] { WriteDone(failure); }, Qt::QueuedConnection);
         });
-    } else if (KeptIsCurrent_ && Document_.Status().HasPath && !Document_.Status().Modified) {
+    } else if (KeptIsCurrent_ && status.HasPath && !status.Modified) {
         // The kept work is saved now, or undone back to what its file holds.
         KeptIsCurrent_ = false;
         FileExists_ = false;

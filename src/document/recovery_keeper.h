@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/document_listener.h"
+#include "document/arena_editor.h"
 #include "document/kept_work.h"
 
 #include <QObject>
@@ -19,7 +19,7 @@ namespace vorlath {
 // stroke's end during a stroke), at once on Flush, and removed once that work
 // is saved or undone back to its saved state. New and a load leave it: the
 // work they replaced stays in it until new unsaved work takes its place.
-class RecoveryKeeper final : public QObject, public DocumentListener {
+class RecoveryKeeper final : public QObject, public EditorListener {
   public:
     // Waits this long after an edit before writing, so that a drag writes at
     // most about once a second.
@@ -27,7 +27,8 @@ class RecoveryKeeper final : public QObject, public DocumentListener {
 
     // filePath: where the work is kept; empty when the system gives the
     // program no data folder (every write then fails with its reason).
-    RecoveryKeeper(const Document& document, const Arena& arena, QString filePath);
+    // It listens to editor from here on.
+    RecoveryKeeper(ArenaEditor& editor, QString filePath);
     // Writes what is pending and waits for it.
     ~RecoveryKeeper() override;
 
@@ -37,12 +38,9 @@ class RecoveryKeeper final : public QObject, public DocumentListener {
     // Told when CanRestore changes.
     std::function<void()> OnRestorableChanged;
 
-    // DocumentListener.
-    void DocumentChanged() override;
+    // EditorListener.
+    void EditorChanged(const EditorReport& report) override;
     void DocumentReplacing() override;
-    void DocumentReplaced() override;
-    void StrokeBegan() override;
-    void StrokeEnded() override;
 
     // Writes pending work at once and returns when it is on disk (or failed).
     void Flush();
@@ -60,6 +58,11 @@ class RecoveryKeeper final : public QObject, public DocumentListener {
     static constexpr QLatin1String DamagedSuffix{".damaged"};
 
   private:
+    void DocumentChanged();
+    // The document is another one now (a failed load is not followed by this).
+    void DocumentReplaced();
+    void StrokeBegan();
+    void StrokeEnded();
     // Writes the work or removes the file, as the document now asks.
     void Commit();
     void WriteDone(const QString& failure);
@@ -68,8 +71,7 @@ class RecoveryKeeper final : public QObject, public DocumentListener {
     void WaitForWrites();
     void SetFileExists(bool exists);
 
-    const Document& Document_;
-    const Arena& Arena_;
+    ArenaEditor& Editor_;
     QString FilePath_;
     QTimer Delay_;
     QThread Thread_;

@@ -11,6 +11,7 @@ namespace vorlath {
 
 TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     : QMainWindow(parent), GameKeyboard_(std::move(gameKeyboard)) {
+    Editor_.AddListener(*this);
     CreateControls();
     CreateMenus();
     CreateRecoveryCommands();
@@ -36,20 +37,22 @@ TMainForm::~TMainForm() {
     // open stroke when hidden.
     MainImage->OnStrokeEnd = nullptr;
     FormDestroy();
+    Editor_.RemoveListener(*this);
 }
 
 void TMainForm::FormCreate() {
     // Qt paints every widget through a back buffer, so nothing flickers.
     Geometry_ = GeometryForImageWidth(MainImage->width());
+    Editor_.ChangeGeometry(Geometry_);
     Pictures_.emplace(Geometry_.CellPixels);
-    MainImage->ShowArena(Arena_.Grid(), *Pictures_, Geometry_);
-    SelectedType = Platform;
-    // The counts start at 0 and every cell Unset (Arena's initial state).
+    MainImage->ShowArena(Editor_.Cells().Grid(), *Pictures_, Geometry_);
+    // The counts start at 0 and every cell Unset (the editor's initial state).
     DrawSwatches();
-    SelectCellType(Platform);
+    Editor_.SelectType(Platform);
+    ShowSelectedType();
     Menu_NewClick();
     // The start-up New is no step: there is nothing before it to go back to.
-    History_.Clear();
+    Editor_.BeginHistory();
 }
 
 } // namespace vorlath

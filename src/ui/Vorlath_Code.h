@@ -2,11 +2,8 @@
 
 #include "arena/arena.h"
 #include "arena/pointer_input.h"
-#include "arena/pointer_tools.h"
 #include "arena/view/cell_pictures.h"
-#include "document/document.h"
-#include "document/document_listener.h"
-#include "document/edit_history.h"
+#include "document/arena_editor.h"
 #include "document/format/arena_code.h"
 #include "gamelink/chat_transfer.h"
 #include "gamelink/platform/system_game_keyboard.h"
@@ -39,10 +36,10 @@ class DescriptionMemo;
 class FramedPanel;
 class RecoveryKeeper;
 
-// The main window. It owns all of the editor's state for the life of the
-// process and wires the events of its controls to the editor's logic; every
+// The main window. It owns the editor for the life of the process: each handler
+// reads its control, calls the editor and shows what the editor reports; every
 // handler is the boundary at which an escaping exception is shown to the user.
-class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow {
+class TMainForm : public QMainWindow, private EditorListener, private TransferWindow {
   public:
     // Creates the controls, sets up the state, takes the F2 hot key of the
     // given keyboard and runs FormCreate. The window is not shown yet.
@@ -171,10 +168,10 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void Timer_MsgDelayTimer();
 
     // Read by tests and measurements.
-    const Arena& ArenaState() const { return Arena_; }
-    const ArenaRecord& Record() const { return Document_.Record(); }
+    const Arena& ArenaState() const { return Editor_.Cells(); }
+    const ArenaRecord& Record() const { return Editor_.Doc().Record(); }
     const ImageGeometry& Geometry() const { return Geometry_; }
-    CellType SelectedCellType() const { return SelectedType; }
+    CellType SelectedCellType() const { return Editor_.SelectedType(); }
     bool Borders() const { return BordersOn; }
     bool TransferRunning() const { return Transfer_->TransferRunning(); }
     // The labels that paint the background beneath them themselves.
@@ -214,31 +211,28 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
     // Drawing.
     void DrawSwatches();
-    void SelectCellType(CellType type);
+    // Lights the label of the type the editor paints with.
+    void ShowSelectedType();
     QColor WindowColour() const;
 
-    // ArenaHooks: what the end of an arena operation reaches outside the grid.
-    void MarkModified() override;
-    void ArenaChanged(const ChangeSet& changes) override;
+    // EditorListener: what an operation of the editor changed, on the controls.
+    void EditorChanged(const EditorReport& report) override;
     // The two warning labels as the counts now ask.
-    void ShowWarnings();
+    void ShowWarnings(const EditorReport& report);
 
     // The document on the controls: the style lists, the memo and the two
     // status labels, as a New or a load leaves them.
     void ShowDocument();
-    // The two status labels.
-    void ShowDocumentStatus();
+    // The two status labels and the title.
+    void ShowDocumentStatus(const DocumentStatus& status);
     void SaveArenaOrReport(const QString& path);
-    // Runs command, New or a load, as one step that replaces the document; it
-    // returns whether it did.
-    bool ReplaceDocument(const std::function<bool()>& command);
-    void TellDocumentListeners(void (DocumentListener::*event)());
     // A file loaded or saved goes to the top of File ▸ Open Recent.
     void FileUsed(const QString& path);
     void ShowRecentFiles();
 
-    // What a pointer event paints with, read afresh at every event.
-    PointerSettings CurrentPointerSettings() const;
+    // The tool and the mirrors as the controls show them, read afresh at every
+    // event and given to the editor.
+    void TakePointerSettings();
     // The keys without a menu item (a type's key is a click on its swatch): a
     // brush size step, a tool.
     void BrushSizeKey(int step);
@@ -248,14 +242,12 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // arena again.
     void TakeKeyboardFromMemo();
 
-    Arena Arena_{*this};
-    Document Document_{Arena_};
+    ArenaEditor Editor_;
     // The document's description that Memo_Description shows, and the memo's
     // text for it, which differs where the memo cannot show a character as
     // it is (a lone CR).
     QString MemoShownDescription_;
     QString MemoShownText_;
-    EditHistory History_{Arena_, Document_};
     // What a transfer types, encoded when it starts.
     ArenaCodeBuffer TransferCode_{};
     bool BordersOn = true;
@@ -264,15 +256,13 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // Label_WarningP shows the pillar warning; until it first does, the label
     // keeps its layout text.
     bool PillarWarningShown = false;
+    // The type whose label is lit.
     CellType SelectedType = Platform;
-    BrushSettings Brush_;
-    PointerTools PointerTools_;
     bool HotKeyRegistered_ = false;
     platform::GameKeyboard GameKeyboard_;
     std::unique_ptr<TransferTimer> TransferTimer_;
     std::unique_ptr<ChatTransfer> Transfer_;
     std::unique_ptr<RecoveryKeeper> Keeper_;
-    std::vector<DocumentListener*> DocumentListeners_;
 };
 
 } // namespace vorlath

@@ -9,14 +9,14 @@ namespace vorlath {
 
 namespace {
 const QString ArenaFileFilter = QStringLiteral("Custom Arena (*.vrl)");
-constexpr int LoadFilterIndex = 2;
 const QString ImageFileFilter = QStringLiteral("PNG image (*.png)");
 } // namespace
 
 FileDialogSettings LoadDialogSettings() {
     FileDialogSettings settings;
     settings.Filter = ArenaFileFilter;
-    settings.FilterIndex = LoadFilterIndex;
+    // The list holds the arena filter alone, and the dialog opens with it.
+    settings.FilterIndex = 1;
     settings.InitialDir = ArenaFolder;
     settings.FileMustExist = true;
     return settings;

@@ -31,11 +31,7 @@ void SelectItem(QComboBox* list, int index) {
 void TMainForm::Menu_NewClick() {
     RunHandler([this] {
         TakeKeyboardFromMemo();
-        ReplaceDocument([this] {
-            Document_.New();
-            return true;
-        });
-        ShowDocument();
+        Editor_.New();
     });
 }
 
@@ -52,12 +48,11 @@ bool TMainForm::LoadArena(const QString& path) {
     bool loaded = false;
     RunHandler([&] {
         TakeKeyboardFromMemo();
-        loaded = ReplaceDocument([&] { return Document_.LoadArena(path); });
+        loaded = Editor_.LoadArena(path);
         if (!loaded) {
             ShowMessage(ReadFailedText + path);
             return;
         }
-        ShowDocument();
         FileUsed(path);
     });
     return loaded;
@@ -65,8 +60,10 @@ bool TMainForm::LoadArena(const QString& path) {
 
 void TMainForm::ShowAndOpen(const std::optional<QString>& file) {
     show();
-    if (file)
-        LoadArena(*file);
+    // A file opened at start is where the history begins: there is no arena
+    // before it to go back to.
+    if (file && LoadArena(*file))
+        RunHandler([this] { Editor_.BeginHistory(); });
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -92,8 +89,8 @@ void TMainForm::dropEvent(QDropEvent* event) {
 
 void TMainForm::Menu_SaveClick() {
     RunHandler([this] {
-        if (Document_.Status().HasPath)
-            SaveArenaOrReport(Document_.Status().Path);
+        if (Editor_.Doc().File().HasPath)
+            SaveArenaOrReport(Editor_.Doc().File().Path);
         else
             SaveAsAction();
     });
@@ -113,28 +110,18 @@ void TMainForm::SaveArena(const QString& path) {
 }
 
 void TMainForm::SaveArenaOrReport(const QString& path) {
-    if (Document_.SaveArena(path)) {
-        History_.Saved();
-        ShowDocumentStatus();
+    if (Editor_.SaveArena(path))
         FileUsed(path);
-    } else
+    else
         ShowMessage(WriteFailedText + path);
 }
 
 void TMainForm::Combo_TerrainStyleChange() {
-    RunHandler([this] {
-        History_.ChangeStyles(
-            [this] { Document_.ChangeTerrainStyle(Combo_TerrainStyle->currentIndex()); });
-        ShowDocumentStatus();
-    });
+    RunHandler([this] { Editor_.ChangeTerrainStyle(Combo_TerrainStyle->currentIndex()); });
 }
 
 void TMainForm::Combo_PillarStyleChange() {
-    RunHandler([this] {
-        History_.ChangeStyles(
-            [this] { Document_.ChangePillarStyle(Combo_PillarStyle->currentIndex()); });
-        ShowDocumentStatus();
-    });
+    RunHandler([this] { Editor_.ChangePillarStyle(Combo_PillarStyle->currentIndex()); });
 }
 
 void TMainForm::Memo_DescriptionChange() {
@@ -149,44 +136,32 @@ void TMainForm::Memo_DescriptionChange() {
         // by all the same (any edit of a loaded text whose lone LFs, written
         // as CR LF, would then need more than the file's 750 bytes) is undone
         // rather than cut at save.
-        if (!Document_.ChangeDescription(text)) {
+        if (!Editor_.ChangeDescription(text)) {
             Memo_Description->PutBack(MemoShownText_);
             return;
         }
-        MemoShownDescription_ = Document_.Description();
+        MemoShownDescription_ = Editor_.Doc().Description();
         MemoShownText_ = text;
-        History_.DescriptionChanged();
-        ShowDocumentStatus();
     });
 }
 
-void TMainForm::MarkModified() {
-    Document_.MarkModified();
-    // A command that replaces the document shows it when done, without a
-    // passing "modified" in between.
-    if (!History_.ReplacingDocument())
-        ShowDocumentStatus();
-}
-
 void TMainForm::ShowDocument() {
-    SelectItem(Combo_TerrainStyle, Document_.TerrainStyle());
-    SelectItem(Combo_PillarStyle, Document_.PillarStyle());
-    if (Document_.Description() != MemoShownDescription_) {
+    const Document& document = Editor_.Doc();
+    SelectItem(Combo_TerrainStyle, document.TerrainStyle());
+    SelectItem(Combo_PillarStyle, document.PillarStyle());
+    if (document.Description() != MemoShownDescription_) {
         // The program's own change of the text, not the user's.
         const QSignalBlocker blocker(Memo_Description);
-        Memo_Description->setPlainText(Document_.Description());
-        MemoShownDescription_ = Document_.Description();
+        Memo_Description->setPlainText(document.Description());
+        MemoShownDescription_ = document.Description();
         MemoShownText_ = Memo_Description->Text();
     }
-    ShowDocumentStatus();
 }
 
-void TMainForm::ShowDocumentStatus() {
-    // Every change of the document, and of its status, ends here.
-    TellDocumentListeners(&DocumentListener::DocumentChanged);
-    Label_FileName->SetCaption(FileNameText(Document_.Status()));
-    Label_FileStatus->SetCaption(FileStatusText(Document_.Status()));
-    const QString title = WindowTitle(Document_.Status());
+void TMainForm::ShowDocumentStatus(const DocumentStatus& status) {
+    Label_FileName->SetCaption(FileNameText(status));
+    Label_FileStatus->SetCaption(FileStatusText(status));
+    const QString title = WindowTitle(status);
     if (title != windowTitle())
         setWindowTitle(title);
 }

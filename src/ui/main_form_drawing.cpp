@@ -14,19 +14,13 @@ QColor TMainForm::WindowColour() const {
     return QApplication::palette().color(QPalette::Base);
 }
 
-void TMainForm::ArenaChanged(const ChangeSet& changes) {
-    MainImage->CellsChanged(ChangedPixels(Geometry_, changes));
-    ShowWarnings();
-    History_.ArenaChanged(changes);
-}
-
-void TMainForm::ShowWarnings() {
-    if (Arena_.TooManyPillars())
-        Label_WarningP->SetCaption(PillarWarningText(Arena_.PillarCount()));
+void TMainForm::ShowWarnings(const EditorReport& report) {
+    if (report.TooManyPillars)
+        Label_WarningP->SetCaption(PillarWarningText(report.PillarCount));
     else if (PillarWarningShown)
         Label_WarningP->SetCaption(QString());
-    PillarWarningShown = Arena_.TooManyPillars();
-    Label_WarningR->SetCaption(Arena_.NoReviveArea() ? NoReviveWarningText : QString());
+    PillarWarningShown = report.TooManyPillars;
+    Label_WarningR->SetCaption(report.NoReviveArea ? NoReviveWarningText : QString());
 }
 
 void TMainForm::Check_BordersClick() {

@@ -11,11 +11,9 @@
 
 namespace vorlath {
 
-PointerSettings TMainForm::CurrentPointerSettings() const {
+void TMainForm::TakePointerSettings() {
     // The tool is read from the radio button at every event.
-    return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill, SelectedType, Brush_,
-            Geometry_,
-            MirrorModes{Menu_MirrorLeftRight->isChecked(), Menu_MirrorTopBottom->isChecked()}};
+    Editor_.ChooseTool(Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill);
 }
 
 void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
@@ -33,17 +31,16 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
             return;
         const PressModifiers held{modifiers.testFlag(Qt::ShiftModifier),
                                   modifiers.testFlag(Qt::AltModifier)};
-        // A pick selects the type as a click on its swatch does.
-        if (const auto picked =
-                PointerTools_.Press(Arena_, pressed, held, x, y, CurrentPointerSettings()))
-            SelectCellType(*picked);
+        TakePointerSettings();
+        Editor_.Press(pressed, held, x, y);
     });
 }
 
 void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
     RunHandler([&] {
         const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
-        const auto cell = PointerTools_.Move(Arena_, held, x, y, CurrentPointerSettings());
+        TakePointerSettings();
+        const auto cell = Editor_.Move(held, x, y);
         Label_Pos->SetCaption(cell ? PosText(*cell) : QString(PosOutsideText));
     });
 }
@@ -52,30 +49,22 @@ void TMainForm::Track_BrushSizeChange() {
     RunHandler([this] {
         const int size = Track_BrushSize->value();
         Label_BrushSize->SetCaption(BrushSizeText(size));
-        Brush_.ChangeSize(size);
+        Editor_.ChangeBrushSize(size);
     });
 }
 
 void TMainForm::Menu_ResetClick() {
-    RunHandler([this] { History_.RunApart([this] { Arena_.FillArena(Lava); }); });
+    RunHandler([this] { Editor_.Reset(); });
 }
 
 void TMainForm::Menu_FillClick() {
-    RunHandler([this] { History_.RunApart([this] { Arena_.FillArena(SelectedType); }); });
+    RunHandler([this] { Editor_.FillAll(); });
 }
 
-void TMainForm::Radio_BrushClick() {
-    RunHandler([this] {
-        TakeKeyboardFromMemo();
-        Radio_Flood->setChecked(false);
-    });
-}
+// The buttons are exclusive, and the press and move handlers read the tool
+// from them: a click needs nothing more.
+void TMainForm::Radio_BrushClick() {}
 
-void TMainForm::Radio_FloodClick() {
-    RunHandler([this] {
-        TakeKeyboardFromMemo();
-        Radio_Brush->setChecked(false);
-    });
-}
+void TMainForm::Radio_FloodClick() {}
 
 } // namespace vorlath

@@ -1,7 +1,9 @@
 // Undo and redo: the two Edit commands, their keys and enabled states, and the
-// strokes on the arena image that make one step each.
+// strokes on the arena image that make one step each; and what the editor
+// reports after each operation, shown on the controls.
 #include "ui/Vorlath_Code.h"
 
+#include "arena/view/arena_drawing.h"
 #include "ui/arena_image.h"
 
 #include <QAction>
@@ -31,45 +33,42 @@ void TMainForm::CreateHistoryCommands() {
     connect(Menu_Redo, &QAction::triggered, this, &TMainForm::Menu_RedoClick);
     MainImage->OnStrokeBegin = [this] { MainImageStrokeBegin(); };
     MainImage->OnStrokeEnd = [this] { MainImageStrokeEnd(); };
+}
 
-    History_.OnChanged = [this] {
-        Menu_Undo->setEnabled(History_.CanUndo());
-        Menu_Redo->setEnabled(History_.CanRedo());
-    };
-    // Told after the operation that found no memory has ended, not inside it.
-    History_.OnDroppedForMemory = [this] {
+void TMainForm::EditorChanged(const EditorReport& report) {
+    if (!report.Cells.Empty()) {
+        MainImage->CellsChanged(ChangedPixels(Geometry_, report.Cells));
+        ShowWarnings(report);
+    }
+    if (report.FieldsChanged)
+        ShowDocument();
+    if (report.DocumentEdited)
+        ShowDocumentStatus(report.Status);
+    if (report.SelectedTypeChanged)
+        ShowSelectedType();
+    Menu_Undo->setEnabled(report.CanUndo);
+    Menu_Redo->setEnabled(report.CanRedo);
+    // Shown once the operation that found no memory has ended, not inside it.
+    if (report.HistoryDropped)
         QMetaObject::invokeMethod(
             this, [this] { ShowMessage(QString::fromLatin1(HistoryDroppedText)); },
             Qt::QueuedConnection);
-    };
 }
 
 void TMainForm::Menu_UndoClick() {
-    RunHandler([this] {
-        History_.Undo();
-        ShowDocument();
-    });
+    RunHandler([this] { Editor_.Undo(); });
 }
 
 void TMainForm::Menu_RedoClick() {
-    RunHandler([this] {
-        History_.Redo();
-        ShowDocument();
-    });
+    RunHandler([this] { Editor_.Redo(); });
 }
 
 void TMainForm::MainImageStrokeBegin() {
-    RunHandler([this] {
-        History_.BeginStroke();
-        TellDocumentListeners(&DocumentListener::StrokeBegan);
-    });
+    RunHandler([this] { Editor_.BeginStroke(); });
 }
 
 void TMainForm::MainImageStrokeEnd() {
-    RunHandler([this] {
-        History_.EndStroke();
-        TellDocumentListeners(&DocumentListener::StrokeEnded);
-    });
+    RunHandler([this] { Editor_.Release(); });
 }
 
 } // namespace vorlath

@@ -40,11 +40,11 @@ void TMainForm::CreatePaintingCommands() {
 }
 
 void TMainForm::Menu_MirrorClick() {
-    // The painting tools read the check items at every event; only the axes
-    // on screen follow here.
     RunHandler([this] {
-        MainImage->SetMirrorAxes(Menu_MirrorLeftRight->isChecked(),
-                                 Menu_MirrorTopBottom->isChecked());
+        const MirrorModes mirror{Menu_MirrorLeftRight->isChecked(),
+                                 Menu_MirrorTopBottom->isChecked()};
+        Editor_.ChangeMirror(mirror);
+        MainImage->SetMirrorAxes(mirror.LeftRight, mirror.TopBottom);
     });
 }
 

@@ -45,8 +45,7 @@ void TMainForm::CreateRecoveryCommands() {
 void TMainForm::StartKeepingWork() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     Keeper_ = std::make_unique<RecoveryKeeper>(
-        Document_, Arena_, folder.isEmpty() ? QString() : folder + u'/' + KeptFileName);
-    DocumentListeners_.push_back(Keeper_.get());
+        Editor_, folder.isEmpty() ? QString() : folder + u'/' + KeptFileName);
     Keeper_->OnRestorableChanged = [this] {
         Menu_RestoreUnsaved->setEnabled(Keeper_->CanRestore());
     };
@@ -74,27 +73,11 @@ void TMainForm::Menu_RestoreUnsavedClick() {
             ShowMessage(CannotRestoreText + *reason);
             return;
         }
-        const KeptWork& work = std::get<KeptWork>(kept);
-        if (!ReplaceDocument([&] { return PutBackWork(Document_, work); }))
+        if (!Editor_.Restore(std::get<KeptWork>(kept)))
             return;
         Keeper_->Restored();
-        ShowDocument();
         Menu_RestoreUnsaved->setEnabled(Keeper_->CanRestore());
     });
-}
-
-bool TMainForm::ReplaceDocument(const std::function<bool()>& command) {
-    TellDocumentListeners(&DocumentListener::DocumentReplacing);
-    bool replaced = false;
-    History_.ReplaceDocument([&] { replaced = command(); });
-    if (replaced)
-        TellDocumentListeners(&DocumentListener::DocumentReplaced);
-    return replaced;
-}
-
-void TMainForm::TellDocumentListeners(void (DocumentListener::*event)()) {
-    for (DocumentListener* listener : DocumentListeners_)
-        (listener->*event)();
 }
 
 } // namespace vorlath

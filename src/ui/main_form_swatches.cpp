@@ -18,18 +18,18 @@ void TMainForm::DrawSwatches() {
     }
 }
 
-void TMainForm::SelectCellType(CellType type) {
+void TMainForm::ShowSelectedType() {
     const auto label = [this](CellType of) { return this->*TerrainSwatches()[of].Label; };
     // Unlight first, so that selecting the selected type leaves it lit.
     label(SelectedType)->SetColour(WindowColour());
-    label(type)->SetColour(LitLabelColour);
-    SelectedType = type;
+    SelectedType = Editor_.SelectedType();
+    label(SelectedType)->SetColour(LitLabelColour);
 }
 
 void TMainForm::SwatchClick(CellType type) {
     RunHandler([this, type] {
         TakeKeyboardFromMemo();
-        SelectCellType(type);
+        Editor_.SelectType(type);
     });
 }
 

@@ -104,8 +104,8 @@ void TMainForm::FormDestroy() {
 }
 
 TransferContent TMainForm::EncodeArena() {
-    vorlath::EncodeArena(Arena_, TransferCode_);
-    return {TransferCode_, Document_.TerrainStyle(), Document_.PillarStyle()};
+    TransferCode_ = Editor_.TransferCode();
+    return {TransferCode_, Editor_.Doc().TerrainStyle(), Editor_.Doc().PillarStyle()};
 }
 
 void TMainForm::SetImageVisible(bool visible) {

@@ -61,8 +61,8 @@ TEST_F(OperationTest, AnOperationThatChangesNothingIsNotReported) {
         arena.SetCell(4, 4, Lava);
     });
     EXPECT_EQ(hooks.reports, 0);
-    // The document is marked all the same: cells did change on the way.
-    EXPECT_TRUE(hooks.modified);
+    // Nothing to record, so the document stays as modified as it was.
+    EXPECT_FALSE(hooks.modified);
 }
 
 TEST_F(OperationTest, AnOperationEndedByAnExceptionReportsWhatItChanged) {

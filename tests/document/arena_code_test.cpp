@@ -1,7 +1,7 @@
 #include "document/format/arena_code.h"
+#include "document/format/arena_record.h"
 #include "support/arena_fixture.h"
 
-#include <numeric>
 #include <random>
 #include <string>
 
@@ -11,7 +11,7 @@ namespace {
 class ArenaCodeTest : public ArenaFixture {
   protected:
     std::string Encoded() {
-        EncodeArena(arena, record.Code());
+        EncodeArena(arena.Grid(), record.Code());
         return std::string(record.Code().begin(), record.Code().begin() + CodeLength);
     }
 
@@ -74,61 +74,71 @@ TEST_F(ArenaCodeTest, RandomArenaRoundTrips) {
     const TypeCounts counts = arena.Counts();
     const std::string code = Encoded();
 
-    // Decode onto a different arena, then back onto the original grid.
+    // Decode, and put the grid onto a different arena.
+    const std::optional<ArenaGrid> decoded = DecodeArena(record.Code());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, grid);
     arena.FillArena(Platform);
     hooks.Clear();
-    DecodeArena(arena, record.Code());
+    arena.ReplaceGrid(*decoded);
+    EXPECT_EQ(hooks.reports, 1);
     EXPECT_EQ(arena.Grid(), grid);
     EXPECT_EQ(arena.Counts(), counts);
     EXPECT_EQ(static_cast<int>(hooks.changed.size()), CellTotal - counts[Platform]);
     EXPECT_EQ(Encoded(), code);
 }
 
-TEST_F(ArenaCodeTest, DecodingTheArenasOwnCodeChangesNothing) {
+TEST_F(ArenaCodeTest, PuttingBackTheArenasOwnCodeChangesNothing) {
     arena.SetCell(7, 7, Revive);
-    EncodeArena(arena, record.Code());
+    EncodeArena(arena.Grid(), record.Code());
     hooks.modified = false;
     hooks.Clear();
-    DecodeArena(arena, record.Code());
+    arena.ReplaceGrid(*DecodeArena(record.Code()));
     EXPECT_FALSE(hooks.modified);
     EXPECT_TRUE(hooks.changed.empty());
 }
 
-// What one character at position 0 does to cells (0,0) and (1,0) of an
-// all-Platform arena; Platform stands for "kept".
+// What one character at position 0 decodes to in cells (0,0) and (1,0) of an
+// all-Platform code; a digit that is no terrain type refuses the whole code.
 struct DecodedPair {
     std::uint8_t byte;
-    CellType first;
-    CellType second;
+    bool whole;
+    CellType first = Lava;
+    CellType second = Lava;
 };
 
-TEST_F(ArenaCodeTest, CharactersDecodeAsSignedBytesAndInvalidDigitsKeepTheirCells) {
+TEST_F(ArenaCodeTest, CharactersDecodeAsSignedBytesAndInvalidDigitsRefuseTheCode) {
     const DecodedPair cases[] = {
-        {32, Lava, Lava},        {57, Platform, Ice},       {98, Special, Special},
-        {126, Platform, Revive}, {31, Lava, Platform},      {22, Platform, Lava},
-        {0, Platform, Platform}, {200, Platform, Platform},
+        {32, true, Lava, Lava},
+        {57, true, Platform, Ice},
+        {98, true, Special, Special},
+        {126, false},
+        {31, false},
+        {22, false},
+        {0, false},
+        {200, false},
     };
+    arena.FillArena(Platform);
     for (const auto& c : cases) {
-        arena.FillArena(Platform);
-        EncodeArena(arena, record.Code());
+        EncodeArena(arena.Grid(), record.Code());
         record.Code()[0] = c.byte;
-        DecodeArena(arena, record.Code());
-        EXPECT_EQ(arena.Cell(0, 0), c.first) << int(c.byte);
-        EXPECT_EQ(arena.Cell(1, 0), c.second) << int(c.byte);
-        EXPECT_EQ(arena.Cell(2, 0), Platform) << "later cells keep their own digits";
-        EXPECT_EQ(arena.Counts(), Recount());
+        const std::optional<ArenaGrid> grid = DecodeArena(record.Code());
+        ASSERT_EQ(grid.has_value(), c.whole) << int(c.byte);
+        if (!grid)
+            continue;
+        EXPECT_EQ((*grid)[0][0], c.first) << int(c.byte);
+        EXPECT_EQ((*grid)[1][0], c.second) << int(c.byte);
+        EXPECT_EQ((*grid)[2][0], Platform) << "later cells keep their own digits";
     }
 }
 
 TEST_F(ArenaCodeTest, TheUnitsDigitOfTheLastCharacterBelongsToNoCell) {
-    arena.FillArena(Lava);
-    EncodeArena(arena, record.Code());
+    EncodeArena(arena.Grid(), record.Code());
     record.Code()[CodeLength - 1] = 32 + 10 * Ice + Special;
-    hooks.Clear();
-    DecodeArena(arena, record.Code());
-    EXPECT_EQ(arena.Cell(64, 64), Ice);
-    EXPECT_EQ(arena.Cell(1, 0), Lava);
-    EXPECT_EQ(arena.Counts(), (TypeCounts{CellTotal - 1, 0, 0, 0, 0, 1, 0}));
+    const std::optional<ArenaGrid> grid = DecodeArena(record.Code());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ((*grid)[64][64], Ice);
+    EXPECT_EQ((*grid)[1][0], Lava);
 }
 
 // One character changed in the code of an all-Lava arena.
@@ -160,28 +170,19 @@ TEST_F(ArenaCodeTest, ACodeIsWholeWhenEveryDigitOfACellIsATerrainType) {
         {2112, 102, false},
     };
     for (const auto& c : cases) {
-        arena.FillArena(Lava);
-        EncodeArena(arena, record.Code());
-        EXPECT_TRUE(IsWholeArenaCode(record.Code()));
+        EncodeArena(arena.Grid(), record.Code());
+        EXPECT_TRUE(DecodeArena(record.Code()));
         record.Code()[c.position] = c.byte;
-        EXPECT_EQ(IsWholeArenaCode(record.Code()), c.whole) << c.position << ": " << int(c.byte);
-        // It agrees with what decoding does to a grid of Unset cells.
-        Arena fresh(hooks);
-        DecodeArena(fresh, record.Code());
-        const TypeCounts counts = fresh.Counts();
-        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0) == CellTotal, c.whole)
-            << c.position << ": " << int(c.byte);
+        const std::optional<ArenaGrid> grid = DecodeArena(record.Code());
+        EXPECT_EQ(grid.has_value(), c.whole) << c.position << ": " << int(c.byte);
+        // Every cell of a code taken gets a terrain type.
+        if (!grid)
+            continue;
+        for (const auto& column : *grid)
+            for (CellType type : column)
+                ASSERT_TRUE(IsTerrainType(type)) << c.position << ": " << int(c.byte);
     }
-    EXPECT_FALSE(IsWholeArenaCode(ArenaRecord().Code()));
-}
-
-TEST_F(ArenaCodeTest, AZeroFilledAreaChangesNothing) {
-    arena.SetCell(9, 9, Revive);
-    const ArenaGrid grid = arena.Grid();
-    hooks.Clear();
-    DecodeArena(arena, ArenaRecord().Code());
-    EXPECT_EQ(arena.Grid(), grid);
-    EXPECT_TRUE(hooks.changed.empty());
+    EXPECT_FALSE(DecodeArena(ArenaRecord().Code()));
 }
 
 TEST(CodeCursorTest, RunsAlongRowsAndStopsPastTheLastCell) {

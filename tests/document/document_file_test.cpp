@@ -1,6 +1,5 @@
 #include "document/format/arena_code.h"
 #include "support/document_fixture.h"
-#include "support/recording_hooks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,13 +25,12 @@ class DocumentFileTest : public DocumentFixture {
         record.SetFormatVersion(7);
         record.SetTerrainStyle(7);
         record.SetPillarStyle(3);
-        RecordingHooks scratchHooks;
-        Arena scratch(scratchHooks);
+        Arena scratch;
         for (int column = 0; column < GridSize; ++column)
             for (int row = 0; row < GridSize; ++row)
                 scratch.SetCell(column, row,
                                 (column * 3 + row * 5 + column * row) % TerrainTypeCount);
-        EncodeArena(scratch, record.Code());
+        EncodeArena(scratch.Grid(), record.Code());
         for (std::size_t i = CodeLength; i < record_layout::CodeAreaSize; ++i)
             record.Code()[i] = static_cast<std::uint8_t>(0xFF - i);
         for (std::size_t i = 0; i < record_layout::DescriptionSize; ++i)
@@ -123,7 +121,7 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadOrAreShortAreRefusedWithNothingCha
     ASSERT_EQ(mkfifo(PathOf("fifo.vrl").toLocal8Bit().constData(), 0600), 0);
 
     const Snapshot before = Take();
-    const int changedBefore = hooks.changedCells;
+    const int changedBefore = reports.changedCells;
     for (const char* name : {"empty.vrl", "one.vrl", "hundred.vrl", "almost.vrl", "missing.vrl",
                              "folder.vrl", "fifo.vrl"}) {
         EXPECT_FALSE(document.LoadArena(PathOf(name))) << name;
@@ -131,7 +129,7 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadOrAreShortAreRefusedWithNothingCha
     }
     EXPECT_FALSE(document.LoadArena("/dev/zero"));
     EXPECT_TRUE(Take() == before);
-    EXPECT_EQ(hooks.changedCells, changedBefore);
+    EXPECT_EQ(reports.changedCells, changedBefore);
 }
 
 TEST_F(DocumentFileTest, AFileWhoseCodeLeavesACellWithoutATypeIsRefusedWithNothingChanged) {
@@ -139,7 +137,7 @@ TEST_F(DocumentFileTest, AFileWhoseCodeLeavesACellWithoutATypeIsRefusedWithNothi
     document.LoadArena(PathOf("odd.vrl"));
     arena.SetCell(5, 5, Special);
     const Snapshot before = Take();
-    const int changedBefore = hooks.changedCells;
+    const int changedBefore = reports.changedCells;
 
     const QByteArray zero = [] {
         QByteArray bytes(RecordSize, '\0');
@@ -160,7 +158,7 @@ TEST_F(DocumentFileTest, AFileWhoseCodeLeavesACellWithoutATypeIsRefusedWithNothi
         EXPECT_TRUE(Take() == before);
         EXPECT_FALSE(document.DescriptionEdited());
     }
-    EXPECT_EQ(hooks.changedCells, changedBefore);
+    EXPECT_EQ(reports.changedCells, changedBefore);
 
     // The second digit of the last character belongs to no cell.
     QByteArray lastDigit = OddFile();

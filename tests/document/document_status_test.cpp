@@ -8,16 +8,13 @@ namespace {
 class DocumentStatusTest : public DocumentFixture {};
 
 TEST_F(DocumentStatusTest, StartingBecomesNewAtStartUp) {
-    DocumentHooks freshHooks;
-    Arena freshArena(freshHooks);
-    Document fresh(freshArena);
-    freshHooks.document = &fresh;
-    EXPECT_EQ(fresh.Status(), DocumentStatus{});
+    ArenaEditor fresh;
+    EXPECT_EQ(fresh.Doc().File(), DocumentFile{});
     EXPECT_EQ(fresh.Record().FormatVersion(), 3);
 
     fresh.New();
     EXPECT_EQ(fresh.Status(), (DocumentStatus{QString(), false, true}));
-    EXPECT_EQ(freshArena.Counts()[Lava], CellTotal);
+    EXPECT_EQ(fresh.Cells().Counts()[Lava], CellTotal);
 }
 
 TEST_F(DocumentStatusTest, FollowsTheStateTable) {
@@ -57,7 +54,7 @@ TEST_F(DocumentStatusTest, LoadEndsSavedThoughDecodingCountsAsChanges) {
     document.ChangeDescription("described");
     document.SaveArena(PathOf("a.vrl"));
     document.New();
-    // Decoding changes cells, each running the modified rule.
+    // The load changes cells as any edit does.
     EXPECT_TRUE(document.LoadArena(PathOf("a.vrl")));
     EXPECT_EQ(document.Description(), "described");
     EXPECT_EQ(arena.Cell(4, 4), Special);

@@ -3,7 +3,6 @@
 #include "arena/pointer_input.h"
 #include "document/document.h"
 #include "document/edit_history.h"
-#include "support/history_hooks.h"
 #include "support/history_reference.h"
 
 #include <QTemporaryDir>
@@ -22,21 +21,12 @@ namespace {
 
 class EditHistoryModelTest : public ::testing::Test {
   protected:
-    EditHistoryModelTest() {
-        hooks.document = &document;
-        hooks.history = &history;
-    }
-
     QString PathOf(const QString& name) const { return folder.filePath(name); }
 
     // Small arena files of their own, written by a second editor.
     void WriteFixtures() {
-        HistoryHooks scratchHooks;
-        Arena scratch(scratchHooks);
+        Arena scratch;
         Document scratchDocument(scratch);
-        EditHistory scratchHistory(scratch, scratchDocument);
-        scratchHooks.document = &scratchDocument;
-        scratchHooks.history = &scratchHistory;
         const CellType types[] = {Revive, LavaPillar, Platform};
         for (int n = 0; n < 3; ++n) {
             scratchDocument.New();
@@ -56,8 +46,8 @@ class EditHistoryModelTest : public ::testing::Test {
     }
 
     QTemporaryDir folder;
-    HistoryHooks hooks;
-    Arena arena{hooks};
+    // The history listens to the arena for itself.
+    Arena arena;
     Document document{arena};
     EditHistory history{arena, document};
     std::vector<QString> paths;
@@ -127,9 +117,9 @@ TEST_F(EditHistoryModelTest, RandomEditingUndoAndRedoFollowTheReference) {
         } else if (kind < 46) {
             what = "new";
             const ArenaGrid grid = arena.Grid();
-            const bool wasNew = !document.Status().HasPath && document.Description().isEmpty() &&
+            const bool wasNew = !document.File().HasPath && document.Description().isEmpty() &&
                                 document.TerrainStyle() == 0 && document.PillarStyle() == 0;
-            history.ReplaceDocument([&] { document.New(); });
+            history.ReplaceDocument([&] { document.New(); }, false);
             // New on a new document that is already empty changes nothing.
             if (!(wasNew && grid == arena.Grid()))
                 reference.New(arena.Grid());
@@ -138,11 +128,12 @@ TEST_F(EditHistoryModelTest, RandomEditingUndoAndRedoFollowTheReference) {
             const QString& path = paths[pick(0, static_cast<int>(paths.size()) - 1)];
             bool loaded = false;
             const ArenaGrid grid = arena.Grid();
-            const DocumentStatus status = document.Status();
+            const DocumentFile file = document.File();
+            const bool modified = history.Modified();
             const QString description = document.Description();
             const auto styles = std::pair(document.TerrainStyle(), document.PillarStyle());
-            history.ReplaceDocument([&] { loaded = document.LoadArena(path); });
-            const bool same = grid == arena.Grid() && status == document.Status() &&
+            history.ReplaceDocument([&] { loaded = document.LoadArena(path); }, true);
+            const bool same = grid == arena.Grid() && file == document.File() && !modified &&
                               description == document.Description() &&
                               styles == std::pair(document.TerrainStyle(), document.PillarStyle());
             if (loaded && !same)
@@ -150,8 +141,8 @@ TEST_F(EditHistoryModelTest, RandomEditingUndoAndRedoFollowTheReference) {
                                document.Description());
         } else if (kind < 56) {
             what = "save";
-            const QString path = document.Status().HasPath && pick(0, 1) ? document.Status().Path
-                                                                         : paths[3 + pick(0, 2)];
+            const QString path = document.File().HasPath && pick(0, 1) ? document.File().Path
+                                                                       : paths[3 + pick(0, 2)];
             if (document.SaveArena(path)) {
                 history.Saved();
                 reference.Save(path);
@@ -183,9 +174,9 @@ TEST_F(EditHistoryModelTest, RandomEditingUndoAndRedoFollowTheReference) {
         ASSERT_EQ(document.TerrainStyle(), expected.terrain);
         ASSERT_EQ(document.PillarStyle(), expected.pillar);
         ASSERT_EQ(document.Description(), stretch.description);
-        ASSERT_EQ(document.Status().HasPath, stretch.hasPath);
-        ASSERT_EQ(document.Status().Path, stretch.path);
-        ASSERT_EQ(document.Status().Modified, reference.Modified());
+        ASSERT_EQ(document.File().HasPath, stretch.hasPath);
+        ASSERT_EQ(document.File().Path, stretch.path);
+        ASSERT_EQ(history.Modified(), reference.Modified());
         ASSERT_EQ(history.CanUndo(), reference.CanUndo());
         ASSERT_EQ(history.CanRedo(), reference.CanRedo());
     }

@@ -1,6 +1,5 @@
 // The limits of the edit history and what a step keeps.
 #include "document/edit_history.h"
-#include "support/history_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +9,6 @@ namespace {
 class EditHistoryTest : public ::testing::Test {
   protected:
     explicit EditHistoryTest(EditHistory::Limits limits = {}) : history(arena, document, limits) {
-        hooks.document = &document;
-        hooks.history = &history;
         document.New();
         history.Clear();
     }
@@ -23,8 +20,7 @@ class EditHistoryTest : public ::testing::Test {
         return undone;
     }
 
-    HistoryHooks hooks;
-    Arena arena{hooks};
+    Arena arena;
     Document document{arena};
     EditHistory history;
 };
@@ -49,7 +45,7 @@ TEST_F(EditHistoryTest, AThousandWholeArenaStepsStayWithinSixteenMegabytes) {
         arena.FillArena(step % 2 ? Ice : Revive);
         document.ChangeDescription(longest);
         history.DescriptionChanged();
-        history.ReplaceDocument([&] { document.New(); });
+        history.ReplaceDocument([&] { document.New(); }, false);
     }
     EXPECT_EQ(history.StepCount(), 1000u);
     EXPECT_LE(history.Bytes(), 16u << 20);

@@ -137,7 +137,7 @@ TEST_F(FileFaultDrills, FilesOfAWholeRecordOrMoreLoadAndShorterOnesAreRefused) {
     ArenaRecord record;
     record.SetTerrainStyle(2);
     arena.SetCell(10, 10, Revive);
-    EncodeArena(arena, record.Code());
+    EncodeArena(arena.Grid(), record.Code());
     const QByteArray whole(reinterpret_cast<const char*>(record.Raw().data()), RecordSize);
     arena.FillArena(Lava);
 

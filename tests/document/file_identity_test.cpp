@@ -1,12 +1,12 @@
 // One file reached by many names: a relative path, "./", "..", a symbolic
 // link, a hard link, an absolute path. The history must take them for one
 // file, so that SAVED is never shown for a step that file no longer holds.
+#include "document/arena_editor.h"
 #include "document/document.h"
 #include "document/edit_history.h"
 #include "document/file_identity.h"
 #include "document/format/arena_code.h"
 #include "document/format/description_text.h"
-#include "support/history_hooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +22,6 @@ namespace {
 class FileIdentityTest : public ::testing::Test {
   protected:
     FileIdentityTest() : startDir(QDir::currentPath()) {
-        hooks.document = &document;
-        hooks.history = &history;
         QDir::setCurrent(folder.path());
         QDir(folder.path()).mkdir("sub");
     }
@@ -41,11 +39,11 @@ class FileIdentityTest : public ::testing::Test {
 
     // SAVED only when the file holds what a save would now write.
     void ExpectStatusTellsTheTruth(const char* when) {
-        const DocumentStatus& status = document.Status();
+        const DocumentStatus status = document.Status();
         if (!status.HasPath || status.Modified)
             return;
         ArenaRecord record = document.Record();
-        EncodeArena(arena, record.Code());
+        EncodeArena(arena.Grid(), record.Code());
         QFile file(status.Path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << when;
         const QByteArray held = file.readAll();
@@ -57,10 +55,9 @@ class FileIdentityTest : public ::testing::Test {
 
     QString startDir;
     QTemporaryDir folder;
-    HistoryHooks hooks;
-    Arena arena{hooks};
-    Document document{arena};
-    EditHistory history{arena, document};
+    // The document's commands go through the editor, which keeps the history.
+    ArenaEditor document;
+    Arena& arena = document.EditableArena();
 };
 
 struct Aliases {
@@ -98,20 +95,19 @@ TEST_F(FileIdentityTest, ASaveThroughAnyNameEndsTheSavedStateOfEveryOtherStep) {
                          QFile::encodeName(PathOf("hard.vrl")).constData()),
                   0);
         document.New();
-        history.Clear();
+        document.BeginHistory();
 
-        history.ReplaceDocument([&] { ASSERT_TRUE(document.LoadArena(name(c.loadedAs))); });
-        history.ReplaceDocument([&] { ASSERT_TRUE(document.LoadArena(PathOf("b.vrl"))); });
+        ASSERT_TRUE(document.LoadArena(name(c.loadedAs)));
+        ASSERT_TRUE(document.LoadArena(PathOf("b.vrl")));
         ASSERT_TRUE(document.SaveArena(name(c.savedAs)));
-        history.Saved();
         ExpectStatusTellsTheTruth("after Save As");
 
-        history.Undo(); // back to a's arena, which its file no longer holds
+        document.Undo(); // back to a's arena, which its file no longer holds
         EXPECT_EQ(arena.Cell(7, 7), Revive);
         EXPECT_EQ(document.Status().Modified, c.overwritten);
         ExpectStatusTellsTheTruth("after Undo");
 
-        history.Redo();
+        document.Redo();
         EXPECT_EQ(arena.Cell(7, 7), Ice);
         EXPECT_FALSE(document.Status().Modified);
         ExpectStatusTellsTheTruth("after Redo");

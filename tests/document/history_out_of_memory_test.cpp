@@ -2,7 +2,6 @@
 // history is dropped and the user is told once. The program's allocations go
 // through this file's operator new, which can be made to fail.
 #include "document/edit_history.h"
-#include "support/history_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +31,9 @@ namespace vorlath::test {
 namespace {
 
 TEST(HistoryOutOfMemoryTest, TheEditStandsAndTheHistoryIsDroppedWithOneNotice) {
-    HistoryHooks hooks;
-    Arena arena(hooks);
+    Arena arena;
     Document document(arena);
     EditHistory history(arena, document);
-    hooks.document = &document;
-    hooks.history = &history;
     int notices = 0;
     history.OnDroppedForMemory = [&] { ++notices; };
     document.New();

@@ -147,31 +147,31 @@ TEST_F(KeptWorkTest, PutBackGivesTheKeptDocument) {
     document.ChangeDescription(QStringLiteral("a\nb \u00E9"));
     ASSERT_TRUE(document.SaveArena(PathOf("kept.vrl")));
     arena.SetCell(10, 10, Ice);
-    const KeptWork work = WorkToKeep(CopyOfWork(document, arena, 42));
-    EXPECT_TRUE(work.Record.Raw() == document.RecordToSave().Raw());
+    const KeptWork work = WorkToKeep(CopyOfWork(document, 42));
+    EXPECT_TRUE(work.Record.Raw() == document.Doc().RecordToSave().Raw());
 
-    Document other(arena);
+    ArenaEditor other;
     other.New();
-    ASSERT_TRUE(PutBackWork(other, work));
-    EXPECT_EQ(arena.Cell(10, 10), Ice);
-    EXPECT_EQ(arena.Cell(3, 4), Revive);
+    ASSERT_TRUE(other.Restore(work));
+    EXPECT_EQ(other.Cells().Cell(10, 10), Ice);
+    EXPECT_EQ(other.Cells().Cell(3, 4), Revive);
     EXPECT_EQ(other.Status(), work.Status);
     EXPECT_EQ(other.Description(), QStringLiteral("a\nb \u00E9"));
-    EXPECT_TRUE(other.RecordToSave().Raw() == work.Record.Raw());
+    EXPECT_TRUE(other.Doc().RecordToSave().Raw() == work.Record.Raw());
 }
 
 TEST_F(KeptWorkTest, OnlyWorkNoFileHoldsIsUnsaved) {
-    EXPECT_FALSE(IsUnsavedWork(document, arena)) << "a fresh New";
+    EXPECT_FALSE(IsUnsavedWork(document)) << "a fresh New";
     document.ChangePillarStyle(1);
-    EXPECT_TRUE(IsUnsavedWork(document, arena)) << "a new document with a style";
+    EXPECT_TRUE(IsUnsavedWork(document)) << "a new document with a style";
     document.ChangePillarStyle(0);
-    EXPECT_FALSE(IsUnsavedWork(document, arena)) << "back to what New makes";
+    EXPECT_FALSE(IsUnsavedWork(document)) << "back to what New makes";
     arena.SetCell(0, 0, Platform);
-    EXPECT_TRUE(IsUnsavedWork(document, arena)) << "a new document with a cell";
+    EXPECT_TRUE(IsUnsavedWork(document)) << "a new document with a cell";
     ASSERT_TRUE(document.SaveArena(PathOf("saved.vrl")));
-    EXPECT_FALSE(IsUnsavedWork(document, arena)) << "saved";
+    EXPECT_FALSE(IsUnsavedWork(document)) << "saved";
     arena.SetCell(0, 0, Lava);
-    EXPECT_TRUE(IsUnsavedWork(document, arena)) << "modified";
+    EXPECT_TRUE(IsUnsavedWork(document)) << "modified";
 }
 
 TEST_F(KeptWorkTest, AWriteThatCannotBeDoneGivesItsReason) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "arena/arena.h"
-#include "document/document.h"
-#include "support/document_hooks.h"
+#include "document/arena_editor.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -24,13 +23,15 @@ QT_END_NAMESPACE
 namespace vorlath::test {
 
 // An editor just after start-up: every cell Unset, then New. Files go to a
-// temporary folder of the test's own.
+// temporary folder of the test's own. The document's commands go through the
+// editor, so that its status follows as the window shows it.
 class DocumentFixture : public ::testing::Test {
   protected:
     DocumentFixture() {
-        hooks.document = &document;
+        document.AddListener(reports);
         document.New();
     }
+    ~DocumentFixture() override { document.RemoveListener(reports); }
 
     QString PathOf(const QString& name) const { return folder.filePath(name); }
 
@@ -44,10 +45,19 @@ class DocumentFixture : public ::testing::Test {
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
+    // Counts the cells the editor reports changed.
+    class CellCounter : public EditorListener {
+      public:
+        void EditorChanged(const EditorReport& report) override {
+            changedCells += report.Cells.Size();
+        }
+        int changedCells = 0;
+    };
+
     QTemporaryDir folder;
-    DocumentHooks hooks;
-    Arena arena{hooks};
-    Document document{arena};
+    ArenaEditor document;
+    Arena& arena = document.EditableArena();
+    CellCounter reports;
 };
 
 } // namespace vorlath::test

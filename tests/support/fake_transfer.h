@@ -57,7 +57,7 @@ class FakeTransferWindow : public TransferWindow {
     FakeTransferWindow() { arena.FillArena(Lava); }
 
     TransferContent EncodeArena() override {
-        vorlath::EncodeArena(arena, record.Code());
+        vorlath::EncodeArena(arena.Grid(), record.Code());
         return {record.Code().first(CodeLength), record.TerrainStyle(), record.PillarStyle()};
     }
     void SetImageVisible(bool visible) override { ImageVisible = visible; }

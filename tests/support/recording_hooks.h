@@ -8,13 +8,13 @@
 namespace vorlath::test {
 
 // Keeps what the arena reports: the cells each operation changed, and whether
-// any change ran the document's modified rule.
+// any operation changed a cell since modified was last cleared.
 class RecordingHooks : public ArenaHooks {
   public:
     using Change = ChangeSet::CellChange;
 
-    void MarkModified() override { modified = true; }
     void ArenaChanged(const ChangeSet& changes) override {
+        modified = true;
         ++reports;
         changes.ForEachInRowOrder([this](const Change& change) { changed.push_back(change); });
     }

@@ -4,6 +4,7 @@
 
 #include "ui/command_line.h"
 
+#include <QAction>
 #include <QDropEvent>
 #include <QFile>
 #include <QMessageBox>
@@ -126,6 +127,21 @@ class OpenFromOutsideTest : public QObject {
             QCOMPARE(Status(), QString("Status: NEW"));
             QCOMPARE(form->windowTitle(), QString("Vorlath"));
         }
+    }
+
+    // The file of the argument is where the history begins: Ctrl+Z has
+    // nothing to take back to, not the empty arena of start-up.
+    void TheFileOfTheArgumentBeginsTheHistory() {
+        const QString path = folder->filePath("given.vrl");
+        WriteFile(path, ReviveArenaFile());
+        form->ShowAndOpen(path);
+        QVERIFY(Loaded());
+        const ArenaGrid loaded = form->ArenaState().Grid();
+        QVERIFY(!form->Menu_Undo->isEnabled());
+        form->Menu_UndoClick();
+        QCOMPARE(form->ArenaState().Grid(), loaded);
+        QCOMPARE(FileName(), "File: " + path);
+        QCOMPARE(Status(), QString("Status: SAVED"));
     }
 
     void WithoutAnArgumentTheWindowOpensANewArena() {

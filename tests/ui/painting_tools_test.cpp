@@ -147,6 +147,36 @@ class PaintingToolsTest : public QObject {
         QCOMPARE(Pixel(*form, X(2), Y(8)), Slate);
     }
 
+    // Paint (60,60), put another arena in place, Shift+click (50,55): an
+    // ordinary press, as the cell painted belonged to the arena before.
+    void AShiftLineNeverStartsInTheArenaBefore_data() {
+        QTest::addColumn<QString>("replace");
+        QTest::newRow("New") << "New";
+        QTest::newRow("Load") << "Load";
+        QTest::newRow("Undo of a New") << "Undo";
+    }
+    void AShiftLineNeverStartsInTheArenaBefore() {
+        QFETCH(QString, replace);
+        const QString path = folder->filePath("plain.vrl");
+        form->SaveArena(path);
+        if (replace == "Undo")
+            form->Menu_New->trigger();
+        Press(*form, Qt::LeftButton, X(60), Y(60));
+        Release(*form, Qt::LeftButton, X(60), Y(60));
+        if (replace == "New")
+            form->Menu_New->trigger();
+        else if (replace == "Load")
+            QVERIFY(form->LoadArena(path));
+        else {
+            form->Menu_Undo->trigger();
+            form->Menu_Undo->trigger();
+        }
+        QCOMPARE(form->ArenaState().Counts()[Platform], 0);
+        Press(*form, Qt::LeftButton, X(50), Y(55), Qt::ShiftModifier);
+        QCOMPARE(form->ArenaState().Counts()[Platform], 1);
+        QCOMPARE(form->ArenaState().Cell(50, 55), Platform);
+    }
+
     void EachActionIsOneUndoStep_data() {
         QTest::addColumn<int>("action");
         QTest::newRow("press, four-way mirror") << 0;

@@ -1,7 +1,5 @@
 #include "document/format/arena_code.h"
 
-#include "document/format/grid_code.h"
-
 #include <cassert>
 
 namespace vorlath {
@@ -35,26 +33,7 @@ void CodeCursor::Advance() {
     }
 }
 
-CellType ReadCellAtCursor(const Arena& arena, CodeCursor& cursor) {
-    if (cursor.PastGrid())
-        return Lava;
-    const CellType type = arena.Cell(cursor.Column, cursor.Row);
-    cursor.Advance();
-    return type;
-}
-
-void SetCellAtCursor(Arena& arena, CodeCursor& cursor, int value) {
-    if (cursor.PastGrid())
-        return;
-    arena.SetCell(cursor.Column, cursor.Row, value);
-    cursor.Advance();
-}
-
-void EncodeArena(const Arena& arena, std::span<std::uint8_t> code) {
-    EncodeGrid(arena.Grid(), code);
-}
-
-void EncodeGrid(const ArenaGrid& grid, std::span<std::uint8_t> code) {
+void EncodeArena(const ArenaGrid& grid, std::span<std::uint8_t> code) {
     assert(code.size() >= CodeLength);
     // The cells in code order (row by row from the bottom), the one past the
     // grid Lava.
@@ -65,35 +44,31 @@ void EncodeGrid(const ArenaGrid& grid, std::span<std::uint8_t> code) {
         code[i] = static_cast<std::uint8_t>(CodeBase + 10 * cell(2 * i) + cell(2 * i + 1));
 }
 
-void DecodeArena(Arena& arena, std::span<const std::uint8_t> code) {
-    assert(code.size() >= CodeLength);
-    arena.Operation([&] {
-        CodeCursor cursor;
-        for (int i = 0; i < CodeLength; ++i) {
-            // SetCell ignores the digits that are no terrain type.
-            const CodeDigits digits = ReadCharacter(code[i]);
-            SetCellAtCursor(arena, cursor, digits.First);
-            SetCellAtCursor(arena, cursor, digits.Second);
-        }
-    });
+ArenaCodeBuffer EncodeArena(const ArenaGrid& grid) {
+    ArenaCodeBuffer code;
+    EncodeArena(grid, code);
+    return code;
 }
 
-bool IsWholeArenaCode(std::span<const std::uint8_t> code) {
+std::optional<ArenaGrid> DecodeArena(std::span<const std::uint8_t> code) {
     assert(code.size() >= CodeLength);
-    // The same walk as decoding, so that both agree on which digit is whose.
+    std::optional<ArenaGrid> grid(std::in_place);
     CodeCursor cursor;
-    const auto setsItsCell = [&cursor](int digit) {
+    const auto take = [&](int digit) {
         if (cursor.PastGrid())
             return true;
+        if (!IsTerrainType(digit))
+            return false;
+        (*grid)[cursor.Column][cursor.Row] = digit;
         cursor.Advance();
-        return IsTerrainType(digit);
+        return true;
     };
     for (int i = 0; i < CodeLength; ++i) {
         const CodeDigits digits = ReadCharacter(code[i]);
-        if (!setsItsCell(digits.First) || !setsItsCell(digits.Second))
-            return false;
+        if (!take(digits.First) || !take(digits.Second))
+            return std::nullopt;
     }
-    return true;
+    return grid;
 }
 
 } // namespace vorlath

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "arena/arena.h"
-#include "document/format/arena_record.h"
+#include "arena/grid.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace vorlath {
@@ -25,27 +25,19 @@ struct CodeCursor {
     void Advance();
 };
 
-// The cell under the cursor, then advances; Lava once past the grid.
-CellType ReadCellAtCursor(const Arena& arena, CodeCursor& cursor);
-
-// Gives value to the cell under the cursor through SetCell, then advances, also
-// when SetCell ignores the value. Past the grid the value is dropped.
-void SetCellAtCursor(Arena& arena, CodeCursor& cursor, int value);
-
 // The code alone, for whoever needs it apart from a record.
 using ArenaCodeBuffer = std::array<std::uint8_t, CodeLength>;
 
-// Overwrites characters 0 to 2112 of code (at least that long) from the grid;
-// anything after them is untouched.
-void EncodeArena(const Arena& arena, std::span<std::uint8_t> code);
+// Overwrites characters 0 to 2112 of code (at least that long) from grid;
+// anything after them is untouched. Cells that hold no terrain type are
+// written as they are.
+void EncodeArena(const ArenaGrid& grid, std::span<std::uint8_t> code);
+ArenaCodeBuffer EncodeArena(const ArenaGrid& grid);
 
-// Sets the grid from characters 0 to 2112 of code, cell by cell through
-// SetCell, as one operation.
-// Digits that are no terrain type leave their cells as they are.
-void DecodeArena(Arena& arena, std::span<const std::uint8_t> code);
-
-// True when every digit of characters 0 to 2112 of code that belongs to a cell
-// is a terrain type as DecodeArena reads it, so that decoding sets every cell.
-bool IsWholeArenaCode(std::span<const std::uint8_t> code);
+// The grid that characters 0 to 2112 of code (at least that long) hold, read
+// in one walk; nothing when a digit that belongs to a cell is no terrain type,
+// so that a damaged code never leaves a cell of another arena behind. The
+// digit that belongs to no cell is not read.
+std::optional<ArenaGrid> DecodeArena(std::span<const std::uint8_t> code);
 
 } // namespace vorlath
