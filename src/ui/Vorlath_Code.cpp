@@ -17,6 +17,7 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     CreateRecoveryCommands();
     CreateHistoryCommands();
     CreatePaintingCommands();
+    CreateToolCommands();
     CreateKeys();
     CreateTransferControls();
     SetTabOrder();

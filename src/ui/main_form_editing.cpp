@@ -12,8 +12,8 @@
 namespace vorlath {
 
 void TMainForm::TakePointerSettings() {
-    // The tool is read from the radio button at every event.
-    Editor_.ChooseTool(Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill);
+    // The tool is read from the radio buttons at every event.
+    Editor_.ChooseTool(ChosenTool());
 }
 
 void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
