@@ -146,7 +146,14 @@ void ArenaImage::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton)
         EndStroke();
     if (OnMouseMove)
-        OnMouseMove(event->buttons(), Pixel(event->position().x()), Pixel(event->position().y()));
+        OnMouseMove(event->buttons(), event->modifiers(), Pixel(event->position().x()),
+                    Pixel(event->position().y()));
+}
+
+void ArenaImage::leaveEvent(QEvent* event) {
+    if (OnPointerLeave)
+        OnPointerLeave();
+    QWidget::leaveEvent(event);
 }
 
 void ArenaImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -101,6 +101,13 @@ QStringList HelpLines() {
         "   Pick a tool with its button on the right, in menu Tools, or with its key:",
         "   - B Brush, G Flood fill, S Select,",
         "   - L Line, R Rectangle, Shift+R Filled rectangle, E Ellipse, Shift+E Filled ellipse.",
+        "   Shapes: press on the arena, drag, release. The shape shows see-through while you drag",
+        "   and is painted on release with the brush size and the mirrors; one undo takes it back.",
+        "   - Hold Shift while dragging for a square, a circle, or a line at 0, 45 or 90 degrees.",
+        "   - Esc while dragging cancels the shape. The right button paints lava.",
+        "   A quick drag with the brush paints every square on its way, with no gaps.",
+        "   The squares a click would paint are outlined under the pointer (one square for the",
+        "   flood fill, Select and the shapes). The outline is never in exported images.",
     };
 }
 
