@@ -223,8 +223,12 @@ void TMainForm::ConnectEvents() {
     // The outline under the pointer follows the tool, as it follows the brush
     // size and the mirrors.
     for (const ToolChoice& choice : ToolChoices())
-        connect(this->*choice.Radio, &QRadioButton::toggled, this,
-                [this] { RunHandler([this] { ShowPointerOverlay(); }); });
+        connect(this->*choice.Radio, &QRadioButton::toggled, this, [this] {
+            RunHandler([this] {
+                TakePointerSettings();
+                ShowPointerOverlay();
+            });
+        });
 
     for (const TerrainSwatch& swatch : TerrainSwatches()) {
         const CellType type = swatch.Type;
