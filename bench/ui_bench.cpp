@@ -1,7 +1,5 @@
 // Whole-arena commands of the main window, drawing and repaint included, each
 // compared with filling the 650 x 650 arena bitmap once in the same run.
-#include "arena/press_outline.h"
-#include "arena/shape_drag.h"
 #include "document/arena_editor.h"
 #include "document/format/arena_code.h"
 #include "document/format/arena_record.h"
@@ -329,68 +327,70 @@ void BM_DragStepBrush15InStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepBrush15InStroke);
 
-// One step of a shape's drag: the pointer one cell further along the
-// diagonal, the shape's cells worked out with the brush and the mirrors, and
-// the see-through preview shown and repainted. The box grows from 1 to 50
-// cells a side and starts again.
-void MeasureShapePreview(benchmark::State& state, ShapeKind kind, int size, MirrorModes mirror) {
+// One step of a shape's drag through the window: the pointer one cell further
+// along the diagonal with the left button held, the shape's cells worked out
+// with the brush and the mirrors, and the see-through preview shown and
+// repainted. The box grows from 1 to 50 cells a side and starts again.
+void MeasureShapePreview(benchmark::State& state, QRadioButton* TMainForm::*tool, int size,
+                         bool fourWay) {
     auto form = ShownForm();
-    BrushSettings brush;
-    brush.ChangeSize(size);
+    (form.get()->*tool)->click();
+    form->Track_BrushSize->setValue(size);
+    if (fourWay) {
+        form->Menu_MirrorLeftRight->trigger();
+        form->Menu_MirrorTopBottom->trigger();
+    }
+    form->MainImageStrokeBegin();
+    form->MainImageMouseDown(Qt::LeftButton, 75, 575);
     constexpr int Steps = 50;
-    MeasureCommand(state, *form, [&](int i) {
-        ShapeDrag drag(kind, {7, 7}, Revive);
-        drag.MoveTo({7 + i % Steps, 7 + i % Steps}, false);
-        ArenaOverlay preview;
-        const CellSet cover = drag.Cover(brush, mirror);
-        preview.SeeThrough.reserve(static_cast<std::size_t>(cover.Count()));
-        cover.ForEach([&](int column, int row) {
-            preview.SeeThrough.push_back({{column, row}, drag.Type()});
-        });
-        form->MainImage->SetOverlay(std::move(preview));
+    MeasureCommand(state, *form, [&form](int i) {
+        const int step = i % Steps;
+        form->MainImageMouseMove(Qt::LeftButton, 75 + 10 * step, 575 - 10 * step);
     });
+    form->MainImageStrokeEnd();
 }
 
 void BM_ShapePreviewStepFilledEllipse(benchmark::State& state) {
-    MeasureShapePreview(state, ShapeKind::FilledEllipse, 1, {});
+    MeasureShapePreview(state, &TMainForm::Radio_FilledEllipse, 1, false);
 }
 BENCHMARK(BM_ShapePreviewStepFilledEllipse);
 
 void BM_ShapePreviewStepRectangleBrush15FourWay(benchmark::State& state) {
-    MeasureShapePreview(state, ShapeKind::Rectangle, 15, {true, true});
+    MeasureShapePreview(state, &TMainForm::Radio_Rectangle, 15, true);
 }
 BENCHMARK(BM_ShapePreviewStepRectangleBrush15FourWay);
 
-// One move of the pointer with no button down: the outline of what a press
-// would paint follows it, one cell to the right and back.
-void MeasureBrushOutline(benchmark::State& state, int size, MirrorModes mirror) {
+// One move of the pointer through the window with no button down: the
+// outline of what a press would paint follows it, one cell to the right and
+// back, and the position read-out changes.
+void MeasureBrushOutline(benchmark::State& state, int size, bool fourWay) {
     auto form = ShownForm();
-    PointerSettings settings;
-    settings.Brush.ChangeSize(size);
-    settings.Mirror = mirror;
+    form->Track_BrushSize->setValue(size);
+    if (fourWay) {
+        form->Menu_MirrorLeftRight->trigger();
+        form->Menu_MirrorTopBottom->trigger();
+    }
     constexpr int Steps = 50;
-    MeasureCommand(state, *form, [&](int i) {
+    MeasureCommand(state, *form, [&form](int i) {
         const int pass = i / Steps;
         const int step = i % Steps;
         const int x = 75 + 10 * (pass % 2 == 0 ? step : Steps - 1 - step);
-        ArenaOverlay outline;
-        outline.Outlined = PressOutline(x, 325, settings);
-        form->MainImage->SetOverlay(std::move(outline));
+        form->MainImageMouseMove(Qt::NoButton, x, 325);
     });
 }
 
 void BM_BrushOutlineMoveBrush1(benchmark::State& state) {
-    MeasureBrushOutline(state, 1, {});
+    MeasureBrushOutline(state, 1, false);
 }
 BENCHMARK(BM_BrushOutlineMoveBrush1);
 
 void BM_BrushOutlineMoveBrush15(benchmark::State& state) {
-    MeasureBrushOutline(state, 15, {});
+    MeasureBrushOutline(state, 15, false);
 }
 BENCHMARK(BM_BrushOutlineMoveBrush15);
 
 void BM_BrushOutlineMoveBrush15FourWay(benchmark::State& state) {
-    MeasureBrushOutline(state, 15, {true, true});
+    MeasureBrushOutline(state, 15, true);
 }
 BENCHMARK(BM_BrushOutlineMoveBrush15FourWay);
 
