@@ -349,6 +349,73 @@ void BM_DragStepBrush15InStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepBrush15InStroke);
 
+// One step of a shape's drag through the window: the pointer one cell further
+// along the diagonal with the left button held, the shape's cells worked out
+// with the brush and the mirrors, and the see-through preview shown and
+// repainted. The box grows from 1 to 50 cells a side and starts again.
+void MeasureShapePreview(benchmark::State& state, QRadioButton* TMainForm::*tool, int size,
+                         bool fourWay) {
+    auto form = ShownForm();
+    (form.get()->*tool)->click();
+    form->Track_BrushSize->setValue(size);
+    if (fourWay) {
+        form->Menu_MirrorLeftRight->trigger();
+        form->Menu_MirrorTopBottom->trigger();
+    }
+    form->MainImageStrokeBegin();
+    form->MainImageMouseDown(Qt::LeftButton, 75, 575);
+    constexpr int Steps = 50;
+    MeasureCommand(state, *form, [&form](int i) {
+        const int step = i % Steps;
+        form->MainImageMouseMove(Qt::LeftButton, 75 + 10 * step, 575 - 10 * step);
+    });
+    form->MainImageStrokeEnd();
+}
+
+void BM_ShapePreviewStepFilledEllipse(benchmark::State& state) {
+    MeasureShapePreview(state, &TMainForm::Radio_FilledEllipse, 1, false);
+}
+BENCHMARK(BM_ShapePreviewStepFilledEllipse);
+
+void BM_ShapePreviewStepRectangleBrush15FourWay(benchmark::State& state) {
+    MeasureShapePreview(state, &TMainForm::Radio_Rectangle, 15, true);
+}
+BENCHMARK(BM_ShapePreviewStepRectangleBrush15FourWay);
+
+// One move of the pointer through the window with no button down: the
+// outline of what a press would paint follows it, one cell to the right and
+// back, and the position read-out changes.
+void MeasureBrushOutline(benchmark::State& state, int size, bool fourWay) {
+    auto form = ShownForm();
+    form->Track_BrushSize->setValue(size);
+    if (fourWay) {
+        form->Menu_MirrorLeftRight->trigger();
+        form->Menu_MirrorTopBottom->trigger();
+    }
+    constexpr int Steps = 50;
+    MeasureCommand(state, *form, [&form](int i) {
+        const int pass = i / Steps;
+        const int step = i % Steps;
+        const int x = 75 + 10 * (pass % 2 == 0 ? step : Steps - 1 - step);
+        form->MainImageMouseMove(Qt::NoButton, x, 325);
+    });
+}
+
+void BM_BrushOutlineMoveBrush1(benchmark::State& state) {
+    MeasureBrushOutline(state, 1, false);
+}
+BENCHMARK(BM_BrushOutlineMoveBrush1);
+
+void BM_BrushOutlineMoveBrush15(benchmark::State& state) {
+    MeasureBrushOutline(state, 15, false);
+}
+BENCHMARK(BM_BrushOutlineMoveBrush15);
+
+void BM_BrushOutlineMoveBrush15FourWay(benchmark::State& state) {
+    MeasureBrushOutline(state, 15, true);
+}
+BENCHMARK(BM_BrushOutlineMoveBrush15FourWay);
+
 // What keeping unsaved work costs the GUI thread: taking the copy (the grid,
 // the record, the description, the path and the status) of the most detailed
 // arena with a description, against one drag step as BM_DragStepBrush15, both

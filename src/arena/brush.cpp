@@ -3,7 +3,6 @@
 #include "arena/cell_line.h"
 
 #include <algorithm>
-#include <bitset>
 #include <vector>
 
 namespace vorlath {
@@ -56,45 +55,57 @@ void ApplyBrush(Arena& arena, int x, int y, CellType type, const BrushSettings& 
     PaintSquares(arena, {&square, 1}, type, mirror);
 }
 
-void ApplyBrushLine(Arena& arena, CellPos from, int x, int y, CellType type,
-                    const BrushSettings& brush, const ImageGeometry& geometry, MirrorModes mirror) {
+namespace {
+
+// The squares along the line from from to the cell under (x, y), each lying on
+// its cell as the square at (x, y) lies on the cell under it.
+std::vector<BrushSquare> LineSquares(CellPos from, int x, int y, const BrushSettings& brush,
+                                     const ImageGeometry& geometry) {
     const CellPos to = CellAtPointer(x, y, geometry);
     const BrushSquare last = BrushSquareAt(x, y, brush, geometry);
     std::vector<BrushSquare> squares;
     for (const CellPos cell : CellLine(from, to))
         squares.push_back(MovedSquare(last, cell.Column - to.Column, cell.Row - to.Row));
-    PaintSquares(arena, squares, type, mirror);
+    return squares;
+}
+
+} // namespace
+
+void ApplyBrushLine(Arena& arena, CellPos from, int x, int y, CellType type,
+                    const BrushSettings& brush, const ImageGeometry& geometry, MirrorModes mirror) {
+    PaintSquares(arena, LineSquares(from, x, y, brush, geometry), type, mirror);
+}
+
+void ApplyBrushStep(Arena& arena, CellPos from, int x, int y, CellType type,
+                    const BrushSettings& brush, const ImageGeometry& geometry, MirrorModes mirror) {
+    const std::vector<BrushSquare> squares = LineSquares(from, x, y, brush, geometry);
+    // The first square is the step before's, whose square may have lain on
+    // its cell differently (an even size, the pointer on the other half of a
+    // cell); it is not painted again.
+    const std::span<const BrushSquare> step =
+        squares.size() > 1 ? std::span(squares).subspan(1) : std::span(squares);
+    PaintSquares(arena, step, type, mirror);
+}
+
+CellSet SquaresCover(std::span<const BrushSquare> squares, MirrorModes mirror) {
+    CellSet covered;
+    for (const BrushSquare& square : squares)
+        ForEachMirrorImage(mirror, [&](bool acrossColumns, bool acrossRows) {
+            const BrushSquare image = MirroredSquare(square, acrossColumns, acrossRows);
+            covered.AddBox(image.FirstColumn, image.LastColumn, image.FirstRow, image.LastRow);
+        });
+    return covered;
+}
+
+void PaintCells(Arena& arena, const CellSet& cells, CellType type) {
+    arena.Operation(
+        [&] { cells.ForEach([&](int column, int row) { arena.SetCell(column, row, type); }); });
 }
 
 void PaintSquares(Arena& arena, std::span<const BrushSquare> squares, CellType type,
                   MirrorModes mirror) {
     // Squares and their images overlap; each covered cell is set once.
-    std::bitset<CellTotal> covered;
-    int firstRow = GridSize;
-    int lastRow = -1;
-    const auto cover = [&](const BrushSquare& square) {
-        const int fromColumn = std::max(square.FirstColumn, 0);
-        const int toColumn = std::min(square.LastColumn, GridSize - 1);
-        const int fromRow = std::max(square.FirstRow, 0);
-        const int toRow = std::min(square.LastRow, GridSize - 1);
-        for (int row = fromRow; row <= toRow; ++row)
-            for (int column = fromColumn; column <= toColumn; ++column)
-                covered.set(row * GridSize + column);
-        if (fromColumn <= toColumn && fromRow <= toRow) {
-            firstRow = std::min(firstRow, fromRow);
-            lastRow = std::max(lastRow, toRow);
-        }
-    };
-    for (const BrushSquare& square : squares)
-        ForEachMirrorImage(mirror, [&](bool acrossColumns, bool acrossRows) {
-            cover(MirroredSquare(square, acrossColumns, acrossRows));
-        });
-    arena.Operation([&] {
-        for (int row = firstRow; row <= lastRow; ++row)
-            for (int column = 0; column < GridSize; ++column)
-                if (covered.test(row * GridSize + column))
-                    arena.SetCell(column, row, type);
-    });
+    PaintCells(arena, SquaresCover(squares, mirror), type);
 }
 
 } // namespace vorlath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/arena.h"
+#include "arena/cell_set.h"
 #include "arena/mirror.h"
 #include "arena/pointer_mapping.h"
 
@@ -55,6 +56,21 @@ void ApplyBrush(Arena& arena, int x, int y, CellType type, const BrushSettings& 
 void ApplyBrushLine(Arena& arena, CellPos from, int x, int y, CellType type,
                     const BrushSettings& brush, const ImageGeometry& geometry,
                     MirrorModes mirror = {});
+
+// One step of a drag from the cell from, painted by the step before: the squares
+// of ApplyBrushLine but the first, as one operation. From the cell under
+// (x, y) or one beside it (corners included) that is the square at (x, y)
+// alone, as ApplyBrush paints it.
+void ApplyBrushStep(Arena& arena, CellPos from, int x, int y, CellType type,
+                    const BrushSettings& brush, const ImageGeometry& geometry,
+                    MirrorModes mirror = {});
+
+// The cells on the grid that the squares and their mirror images cover.
+CellSet SquaresCover(std::span<const BrushSquare> squares, MirrorModes mirror);
+
+// Gives every cell of cells to SetCell with type, in row order, as one
+// operation.
+void PaintCells(Arena& arena, const CellSet& cells, CellType type);
 
 // Gives every cell that lies on the grid in any of the squares or their mirror
 // images to SetCell with type, once, in row order, as one operation.

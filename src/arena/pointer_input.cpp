@@ -18,9 +18,10 @@ std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, i
                                      const PointerSettings& settings) {
     if (!IsInsideImage(x, y, settings.Geometry))
         return std::nullopt;
+    // The position read-out follows the pointer with every tool; the brush
+    // paints on a move with either painting tool.
     if (!PaintsOnPointer(settings.Tool))
-        return std::nullopt;
-    // The brush paints on a move with either painting tool.
+        return CellAtPointer(x, y, settings.Geometry);
     if (const std::optional<CellType> type = HeldType(buttons, settings.SelectedType))
         ApplyBrush(arena, x, y, *type, settings.Brush, settings.Geometry, settings.Mirror);
     return CellAtPointer(x, y, settings.Geometry);

@@ -74,10 +74,10 @@ struct PointerSettings {
 void PressOnImage(Arena& arena, MouseButton button, int x, int y, const PointerSettings& settings);
 
 // A move over the arena image. Inside the image (both bounds included) a brush
-// square is painted whichever tool is chosen: SelectedType with the left button
-// held, otherwise Lava with the right one; the result is the cell under the
-// pointer, which may lie off the grid. Outside nothing is painted and the
-// result is empty.
+// square is painted with either painting tool: SelectedType with the left
+// button held, otherwise Lava with the right one; the result is the cell under
+// the pointer, whichever tool is chosen, which may lie off the grid. Outside
+// nothing is painted and the result is empty.
 std::optional<CellPos> MoveOverImage(Arena& arena, ButtonsHeld buttons, int x, int y,
                                      const PointerSettings& settings);
 

@@ -14,8 +14,11 @@ std::optional<CellType> PointerTools::Press(Arena& arena, MouseButton button,
                                             PressModifiers modifiers, int x, int y,
                                             const PointerSettings& settings) {
     Picking_ = button == MouseButton::Middle || (button == MouseButton::Left && modifiers.Alt);
+    DragAt_.reset();
     if (Picking_)
         return TypeUnderPointer(arena, x, y, settings.Geometry);
+    if (!PaintsOnPointer(settings.Tool))
+        return std::nullopt;
 
     const std::optional<CellType> type = ButtonType(button, settings.SelectedType);
     if (!type)
@@ -26,6 +29,7 @@ std::optional<CellType> PointerTools::Press(Arena& arena, MouseButton button,
     else
         PressOnImage(arena, button, x, y, settings);
     LastPainted_ = CellAtPointer(x, y, settings.Geometry);
+    DragAt_ = LastPainted_;
     return std::nullopt;
 }
 
@@ -35,10 +39,20 @@ std::optional<CellPos> PointerTools::Move(Arena& arena, ButtonsHeld buttons, int
         Picking_ = false;
     if (Picking_)
         buttons = ButtonsHeld{};
-    const std::optional<CellPos> cell = MoveOverImage(arena, buttons, x, y, settings);
-    if (cell && (buttons.Left || buttons.Right))
-        LastPainted_ = cell;
-    return cell;
+    const bool painting = (buttons.Left || buttons.Right) && PaintsOnPointer(settings.Tool);
+    if (!painting) {
+        DragAt_.reset();
+        return MoveOverImage(arena, ButtonsHeld{}, x, y, settings);
+    }
+    const CellPos at = CellAtPointer(x, y, settings.Geometry);
+    const std::optional<CellPos> from = DragAt_;
+    DragAt_ = at;
+    if (!from || !IsInsideImage(x, y, settings.Geometry))
+        return MoveOverImage(arena, buttons, x, y, settings);
+    const CellType type = *HeldType(buttons, settings.SelectedType);
+    ApplyBrushStep(arena, *from, x, y, type, settings.Brush, settings.Geometry, settings.Mirror);
+    LastPainted_ = at;
+    return at;
 }
 
 } // namespace vorlath

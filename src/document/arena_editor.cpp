@@ -1,6 +1,7 @@
 #include "document/arena_editor.h"
 
 #include "arena/flood_fill.h"
+#include "arena/press_outline.h"
 #include "document/kept_work.h"
 
 #include <algorithm>
@@ -135,8 +136,10 @@ bool ArenaEditor::ReplaceDocument(const std::function<bool()>& command, bool sta
     bool replaced = false;
     History_.ReplaceDocument([&] { replaced = command(); }, standsSaved);
     if (replaced) {
-        // A line from a cell of the arena before would cross into this one.
+        // A line from a cell of the arena before would cross into this one,
+        // and so would a shape.
         Pointer_.ForgetLastPainted();
+        Shape_.reset();
         Pending_.DocumentReplaced = true;
         Pending_.FieldsChanged = true;
     }
@@ -206,6 +209,15 @@ bool ArenaEditor::ChangeDescription(const QString& text) {
 }
 
 void ArenaEditor::Press(MouseButton button, PressModifiers modifiers, int x, int y) {
+    if (Shape_)
+        return;
+    const bool picks =
+        button == MouseButton::Middle || (button == MouseButton::Left && modifiers.Alt);
+    if (const auto kind = ShapeOfTool(Tool_); kind && !picks) {
+        if (const auto type = ButtonType(button, SelectedType_))
+            Shape_.emplace(*kind, CellAtPointer(x, y, Geometry_), *type);
+        return;
+    }
     Run([&] {
         if (const auto picked = Pointer_.Press(Arena_, button, modifiers, x, y, Settings())) {
             SelectedType_ = *picked;
@@ -214,8 +226,18 @@ void ArenaEditor::Press(MouseButton button, PressModifiers modifiers, int x, int
     });
 }
 
-std::optional<CellPos> ArenaEditor::Move(ButtonsHeld buttons, int x, int y) {
+std::optional<CellPos> ArenaEditor::Move(ButtonsHeld buttons, int x, int y, bool shift) {
+    if (Shape_) {
+        Shape_->MoveTo(CellAtPointer(x, y, Geometry_), shift);
+        if (!IsInsideImage(x, y, Geometry_))
+            return std::nullopt;
+        return CellAtPointer(x, y, Geometry_);
+    }
     return Run([&] { return Pointer_.Move(Arena_, buttons, x, y, Settings()); });
+}
+
+std::vector<CellPos> ArenaEditor::OutlineAt(int x, int y) const {
+    return PressOutline(x, y, Settings());
 }
 
 void ArenaEditor::BeginStroke() {
@@ -227,6 +249,9 @@ void ArenaEditor::BeginStroke() {
 
 void ArenaEditor::Release() {
     Run([&] {
+        // Painted inside the stroke, so that it is one step with it.
+        if (const std::optional<ShapeDrag> shape = std::exchange(Shape_, std::nullopt))
+            shape->Paint(Arena_, Brush_, Mirror_);
         History_.EndStroke();
         Pending_.StrokeEnded = true;
     });

@@ -6,6 +6,7 @@
 #include "arena/change_set.h"
 #include "arena/pointer_input.h"
 #include "arena/pointer_tools.h"
+#include "arena/shape_drag.h"
 #include "document/document.h"
 #include "document/document_status.h"
 #include "document/edit_history.h"
@@ -131,14 +132,26 @@ class ArenaEditor final : private ArenaHooks {
     bool ChangeDescription(const QString& text);
 
     // The pointer on the arena image, at pixel (x, y). A press paints with the
-    // tool, or picks: see PointerTools::Press; a pick selects the type.
+    // tool, or picks: see PointerTools::Press; a pick selects the type. With a
+    // shape tool, the left or the right button begins a shape at the cell
+    // under the pointer, in the type that button paints, and paints nothing
+    // yet; other presses during the drag do nothing.
     void Press(MouseButton button, PressModifiers modifiers, int x, int y);
     // See PointerTools::Move: the cell under the pointer, if inside the image.
-    std::optional<CellPos> Move(ButtonsHeld buttons, int x, int y);
+    // A shape being dragged ends at the cell under the pointer, kept square (a
+    // circle, or a line at 0, 45 or 90 degrees) while shift is held.
+    std::optional<CellPos> Move(ButtonsHeld buttons, int x, int y, bool shift = false);
     // From a press with no other button held to the release of the last one,
-    // everything painted is one step.
+    // everything painted is one step. The release paints a shape being
+    // dragged, with the brush and the mirrors.
     void BeginStroke();
     void Release();
+    // The shape being dragged, if any: ShapeDrag::Cover gives its preview.
+    const std::optional<ShapeDrag>& DraggedShape() const { return Shape_; }
+    // Drops the shape being dragged; nothing is painted.
+    void CancelShape() { Shape_.reset(); }
+    // The cells to outline under the pointer at (x, y): see PressOutline.
+    std::vector<CellPos> OutlineAt(int x, int y) const;
 
     // Whole-arena commands, each one step even during a stroke.
     void FillAll();
@@ -182,6 +195,7 @@ class ArenaEditor final : private ArenaHooks {
     MirrorModes Mirror_;
     ImageGeometry Geometry_;
     PointerTools Pointer_;
+    std::optional<ShapeDrag> Shape_;
     std::vector<EditorListener*> Listeners_;
     // The cells changed by the operation under way.
     ChangeSet Changed_;

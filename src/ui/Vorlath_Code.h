@@ -11,6 +11,7 @@
 #include "ui/main_form_layout_table.h"
 
 #include <QMainWindow>
+#include <QPoint>
 
 #include <functional>
 #include <memory>
@@ -147,7 +148,12 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // Event handlers.
     void MainImageMouseDown(Qt::MouseButton button, int x, int y,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void MainImageMouseMove(Qt::MouseButtons buttons, int x, int y,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The pointer has left the arena image.
+    void MainImagePointerLeave();
+    // Esc: drops the shape being dragged.
+    void CancelShapeKey();
     // A press with no other button held, and the release of the last one.
     void MainImageStrokeBegin();
     void MainImageStrokeEnd();
@@ -277,6 +283,9 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // The tool and the mirrors as the controls show them, read afresh at every
     // event and given to the editor.
     void TakePointerSettings();
+    // Shows over the arena what the pointer would do: the shape being dragged,
+    // see-through; or, with no button down, the cells a press would paint.
+    void ShowPointerOverlay();
     // The tool whose radio button is checked.
     EditTool ChosenTool() const;
     // The keys without a menu item (a type's key is a click on its swatch): a
@@ -297,6 +306,9 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     ArenaCodeBuffer TransferCode_{};
     bool BordersOn = true;
     ImageGeometry Geometry_;
+    // Where the pointer is over the arena image, while it is.
+    std::optional<QPoint> PointerAt_;
+    bool StrokeOpen_ = false;
     std::optional<CellPictures> Pictures_;
     // Label_WarningP shows the pillar warning; until it first does, the label
     // keeps its layout text.

@@ -156,8 +156,7 @@ void ArenaImage::SetOverlay(ArenaOverlay overlay) {
     if (overlay == Overlay_)
         return;
     const CellPlacement place = [this](CellPos cell) { return CellPlace(cell); };
-    update(OverlayBounds(Overlay_, place));
-    update(OverlayBounds(overlay, place));
+    update(OverlayChange(Overlay_, overlay, place));
     Overlay_ = std::move(overlay);
 }
 
@@ -272,18 +271,23 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     // pixels, so each cell covers whole device pixels.
     painter.scale(1 / perLogical, 1 / perLogical);
     painter.translate(-Scroll_);
-    const QRectF logicalArea = event->rect();
-    const QRect area = QRectF(logicalArea.topLeft() * perLogical, logicalArea.size() * perLogical)
-                           .toAlignedRect()
-                           .translated(Scroll_);
+    const auto toImage = [&](const QRect& logical) {
+        return QRectF(QPointF(logical.topLeft()) * perLogical, QSizeF(logical.size()) * perLogical)
+            .toAlignedRect()
+            .translated(Scroll_);
+    };
+    const QRect area = toImage(event->rect());
     const int side = shown.Geometry().ImageSide;
     const QRect image(0, 0, side, side);
     // Beyond the arena: the window's background.
     const QRegion beyond = QRegion(area).subtracted(image);
     for (const QRect& rect : beyond)
         painter.fillRect(rect, palette().color(QPalette::Window));
+    // An overlay that moves repaints scattered strips; only those are drawn.
     if (Grid_)
-        DrawCells(painter, ShownPictures(), shown.Geometry(), *Grid_, BordersOn_, area & image);
+        for (const QRect& part : event->region())
+            DrawCells(painter, ShownPictures(), shown.Geometry(), *Grid_, BordersOn_,
+                      toImage(part) & image);
     else
         painter.fillRect(area & image, Qt::white);
     // Painting is clipped to the repainted region, so the lines are redrawn
@@ -405,7 +409,13 @@ void ArenaImage::mouseMoveEvent(QMouseEvent* event) {
         EndStroke();
     const QPoint at = ToolPosition(event->position());
     if (OnMouseMove)
-        OnMouseMove(event->buttons(), at.x(), at.y());
+        OnMouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+}
+
+void ArenaImage::leaveEvent(QEvent* event) {
+    if (OnPointerLeave)
+        OnPointerLeave();
+    QWidget::leaveEvent(event);
 }
 
 void ArenaImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -71,7 +71,10 @@ class ArenaImage : public QWidget {
 
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>
         OnMouseDown;
-    std::function<void(Qt::MouseButtons buttons, int x, int y)> OnMouseMove;
+    std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)>
+        OnMouseMove;
+    // The pointer has left the image.
+    std::function<void()> OnPointerLeave;
     // A stroke begins with a press while no other button is held (told before
     // the press itself). It ends when the last held button is released, or
     // when the image stops receiving the mouse: it is hidden, its window is
@@ -95,6 +98,7 @@ class ArenaImage : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     // The axis lines in shown-image pixels.

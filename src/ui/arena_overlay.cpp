@@ -5,12 +5,164 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace vorlath {
 
 namespace {
 
 QRect BoxRect(const CellBox& box, const CellPlacement& place) {
     return place({box.Left, box.Top}).united(place({box.Right, box.Bottom}));
+}
+
+// The four edges of a box as strips of whole cells, where its dashed line runs.
+QRegion BoxEdges(const CellBox& box, const CellPlacement& place) {
+    QRegion edges;
+    edges += place({box.Left, box.Top}).united(place({box.Right, box.Top}));
+    edges += place({box.Left, box.Bottom}).united(place({box.Right, box.Bottom}));
+    edges += place({box.Left, box.Top}).united(place({box.Left, box.Bottom}));
+    edges += place({box.Right, box.Top}).united(place({box.Right, box.Bottom}));
+    return edges;
+}
+
+// A value for each cell of a box of cells, 0 for every cell off it.
+class CellMap {
+  public:
+    explicit CellMap(const CellBox& box)
+        : Box_(box), Width_(box.Right - box.Left + 1),
+          Values_(static_cast<std::size_t>(Width_) * (box.Top - box.Bottom + 1)) {}
+
+    std::uint8_t Get(CellPos cell) const {
+        return Holds(cell) ? Values_[Index(cell)] : std::uint8_t{0};
+    }
+    void Set(CellPos cell, std::uint8_t value) {
+        if (Holds(cell))
+            Values_[Index(cell)] = value;
+    }
+    const CellBox& Box() const { return Box_; }
+    int Width() const { return Width_; }
+    // By index, row by row from the bottom; a cell beside a cell of the
+    // overlay is one or Width() away, as the box leaves a free cell round them.
+    std::size_t Size() const { return Values_.size(); }
+    std::uint8_t operator[](std::size_t index) const { return Values_[index]; }
+    void Mark(std::size_t index) { Values_[index] = 1; }
+
+  private:
+    bool Holds(CellPos cell) const {
+        return cell.Column >= Box_.Left && cell.Column <= Box_.Right && cell.Row >= Box_.Bottom &&
+               cell.Row <= Box_.Top;
+    }
+    std::size_t Index(CellPos cell) const {
+        return static_cast<std::size_t>(cell.Row - Box_.Bottom) * Width_ +
+               static_cast<std::size_t>(cell.Column - Box_.Left);
+    }
+
+    CellBox Box_;
+    int Width_;
+    std::vector<std::uint8_t> Values_;
+};
+
+// The sides of an outlined cell that its outline runs along: those with no
+// outlined cell beside them.
+enum Side : unsigned { LeftSide = 1, RightSide = 2, TopSide = 4, BottomSide = 8 };
+
+unsigned OutlineSidesAt(const CellMap& outlined, std::size_t index) {
+    if (outlined[index] == 0)
+        return 0;
+    const auto width = static_cast<std::size_t>(outlined.Width());
+    return (outlined[index - 1] == 0 ? LeftSide : 0u) |
+           (outlined[index + 1] == 0 ? RightSide : 0u) |
+           (outlined[index + width] == 0 ? TopSide : 0u) |
+           (outlined[index - width] == 0 ? BottomSide : 0u);
+}
+
+unsigned OutlineSides(const CellMap& outlined, CellPos cell) {
+    if (outlined.Get(cell) == 0)
+        return 0;
+    unsigned sides = 0;
+    if (outlined.Get({cell.Column - 1, cell.Row}) == 0)
+        sides |= LeftSide;
+    if (outlined.Get({cell.Column + 1, cell.Row}) == 0)
+        sides |= RightSide;
+    if (outlined.Get({cell.Column, cell.Row + 1}) == 0)
+        sides |= TopSide;
+    if (outlined.Get({cell.Column, cell.Row - 1}) == 0)
+        sides |= BottomSide;
+    return sides;
+}
+
+// The box round the cells of the overlays with one free cell on each side;
+// empty (Right < Left) when they hold no cells.
+CellBox BoxAround(std::initializer_list<const ArenaOverlay*> overlays) {
+    CellBox box{1, 1, 0, 0};
+    bool any = false;
+    const auto take = [&](CellPos cell) {
+        if (!any) {
+            box = {cell.Column, cell.Row, cell.Column, cell.Row};
+            any = true;
+        }
+        box.Left = std::min(box.Left, cell.Column);
+        box.Right = std::max(box.Right, cell.Column);
+        box.Bottom = std::min(box.Bottom, cell.Row);
+        box.Top = std::max(box.Top, cell.Row);
+    };
+    for (const ArenaOverlay* overlay : overlays) {
+        for (const CellPos& cell : overlay->Outlined)
+            take(cell);
+        for (const ArenaOverlay::ShownCell& shown : overlay->SeeThrough)
+            take(shown.Cell);
+    }
+    if (any)
+        box = {box.Left - 1, box.Bottom - 1, box.Right + 1, box.Top + 1};
+    return box;
+}
+
+// A map of many cells in a box far larger than the arena is not worth its
+// memory; the overlays then repaint by their bounds.
+constexpr long long LargestMap = 1 << 20;
+
+bool Mappable(const CellBox& box) {
+    return box.Right >= box.Left &&
+           static_cast<long long>(box.Right - box.Left + 1) * (box.Top - box.Bottom + 1) <=
+               LargestMap;
+}
+
+CellMap OutlinedMap(const ArenaOverlay& overlay, const CellBox& box) {
+    CellMap map(box);
+    for (const CellPos& cell : overlay.Outlined)
+        map.Set(cell, 1);
+    return map;
+}
+
+CellMap SeeThroughMap(const ArenaOverlay& overlay, const CellBox& box) {
+    CellMap map(box);
+    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough)
+        map.Set(shown.Cell, static_cast<std::uint8_t>(shown.Type + 1));
+    return map;
+}
+
+// The cells marked in changed, as the widget pixels of runs along each row.
+QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
+    std::vector<QRect> runs;
+    const CellBox& box = changed.Box();
+    for (int row = box.Top; row >= box.Bottom; --row) {
+        for (int column = box.Left; column <= box.Right; ++column) {
+            if (changed.Get({column, row}) == 0)
+                continue;
+            const int first = column;
+            while (column < box.Right && changed.Get({column + 1, row}) != 0)
+                ++column;
+            runs.push_back(place({first, row}).united(place({column, row})));
+        }
+    }
+    // Rows of cells are bands of one height from the top down, and runs lie
+    // apart from left to right: the order the region keeps, so that it is
+    // taken whole rather than joined run by run.
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
 }
 
 } // namespace
@@ -26,30 +178,127 @@ QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place) {
     return bounds;
 }
 
+QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
+                      const CellPlacement& place) {
+    QRegion change;
+    if (before.Dashed != after.Dashed) {
+        if (before.Dashed)
+            change += BoxEdges(*before.Dashed, place);
+        if (after.Dashed)
+            change += BoxEdges(*after.Dashed, place);
+    }
+    const CellBox box = BoxAround({&before, &after});
+    if (box.Right < box.Left)
+        return change;
+    if (!Mappable(box)) {
+        change += OverlayBounds(before, place);
+        change += OverlayBounds(after, place);
+        return change;
+    }
+    // Only cells that look different are repainted: the inside of an outline
+    // carries no line, so a moving outline repaints along its edges.
+    CellMap changed(box);
+    if (!before.Outlined.empty() || !after.Outlined.empty()) {
+        const CellMap outlinedBefore = OutlinedMap(before, box);
+        const CellMap outlinedAfter = OutlinedMap(after, box);
+        for (std::size_t index = 0; index < changed.Size(); ++index)
+            if ((outlinedBefore[index] | outlinedAfter[index]) != 0 &&
+                OutlineSidesAt(outlinedBefore, index) != OutlineSidesAt(outlinedAfter, index))
+                changed.Mark(index);
+    }
+    if (!before.SeeThrough.empty() || !after.SeeThrough.empty()) {
+        const CellMap shownBefore = SeeThroughMap(before, box);
+        const CellMap shownAfter = SeeThroughMap(after, box);
+        for (std::size_t index = 0; index < changed.Size(); ++index)
+            if (shownBefore[index] != shownAfter[index])
+                changed.Mark(index);
+    }
+    return change + MarkedRuns(changed, place);
+}
+
+namespace {
+
+// A rectangle of the overlay filled with one colour.
+struct Fill {
+    QRect Rect;
+    QColor Colour;
+};
+
+// The overlay's see-through cells and outline as filled rectangles, in the
+// order they are drawn.
+std::vector<Fill> OverlayFills(const ArenaOverlay& overlay, const CellPlacement& place) {
+    std::vector<Fill> fills;
+    // Runs of one type along a row are filled at once.
+    const auto inRowOrder = [](const auto& a, const auto& b) {
+        return a.Cell.Row != b.Cell.Row ? a.Cell.Row < b.Cell.Row : a.Cell.Column < b.Cell.Column;
+    };
+    std::vector<ArenaOverlay::ShownCell> sorted;
+    if (!std::is_sorted(overlay.SeeThrough.begin(), overlay.SeeThrough.end(), inRowOrder)) {
+        sorted = overlay.SeeThrough;
+        std::sort(sorted.begin(), sorted.end(), inRowOrder);
+    }
+    const std::vector<ArenaOverlay::ShownCell>& shown =
+        sorted.empty() ? overlay.SeeThrough : sorted;
+    for (std::size_t first = 0; first < shown.size();) {
+        std::size_t last = first;
+        while (last + 1 < shown.size() && shown[last + 1].Cell.Row == shown[first].Cell.Row &&
+               shown[last + 1].Cell.Column == shown[last].Cell.Column + 1 &&
+               shown[last + 1].Type == shown[first].Type)
+            ++last;
+        const CellType type = shown[first].Type;
+        QColor colour = IsTerrainType(type) ? Palette()[type] : QColor(Qt::white);
+        colour.setAlpha(128);
+        fills.push_back({place(shown[first].Cell).united(place(shown[last].Cell)), colour});
+        first = last + 1;
+    }
+    if (overlay.Outlined.empty())
+        return fills;
+    // One outline round the outlined cells, along the sides where no other
+    // outlined cell lies; white stands out on every terrain colour but the ice.
+    const QColor white(Qt::white);
+    const auto outline = [&](CellPos cell, unsigned sides) {
+        const QRect r = place(cell);
+        if (sides & LeftSide)
+            fills.push_back({QRect(r.left(), r.top(), 1, r.height()), white});
+        if (sides & RightSide)
+            fills.push_back({QRect(r.right(), r.top(), 1, r.height()), white});
+        if (sides & TopSide)
+            fills.push_back({QRect(r.left(), r.top(), r.width(), 1), white});
+        if (sides & BottomSide)
+            fills.push_back({QRect(r.left(), r.bottom(), r.width(), 1), white});
+    };
+    const CellBox box = BoxAround({&overlay});
+    if (!Mappable(box)) {
+        for (const CellPos& cell : overlay.Outlined)
+            outline(cell, LeftSide | RightSide | TopSide | BottomSide);
+        return fills;
+    }
+    CellMap outlined = OutlinedMap(overlay, box);
+    for (const CellPos& cell : overlay.Outlined) {
+        if (outlined.Get(cell) == 2)
+            continue; // listed twice
+        outline(cell, OutlineSides(outlined, cell));
+        outlined.Set(cell, 2);
+    }
+    return fills;
+}
+
+} // namespace
+
 void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place) {
     if (overlay.Empty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough) {
-        QColor colour = IsTerrainType(shown.Type) ? Palette()[shown.Type] : QColor(Qt::white);
-        colour.setAlpha(128);
-        painter.fillRect(place(shown.Cell), colour);
-    }
-    // White stands out on every terrain colour but the ice.
-    for (const CellPos& cell : overlay.Outlined) {
-        const QRect r = place(cell);
-        painter.setPen(QPen(Qt::white, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-    }
+    for (const Fill& fill : OverlayFills(overlay, place))
+        painter.fillRect(fill.Rect, fill.Colour);
     if (overlay.Dashed) {
-        const QRect r = BoxRect(*overlay.Dashed, place);
+        const QRect r = BoxRect(*overlay.Dashed, place).adjusted(0, 0, -1, -1);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.drawRect(r);
         painter.setPen(QPen(Qt::white, 0, Qt::DashLine));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.drawRect(r);
     }
     painter.restore();
 }

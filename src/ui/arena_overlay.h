@@ -4,6 +4,7 @@
 #include "arena/pointer_mapping.h"
 
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <optional>
@@ -32,7 +33,8 @@ struct ArenaOverlay {
         CellType Type = Lava;
         bool operator==(const ShownCell&) const = default;
     };
-    // Each outlined with one pixel.
+    // Outlined together with one pixel: round the edge of the area they
+    // cover, each cell alone where it has no outlined cell beside it.
     std::vector<CellPos> Outlined;
     // Drawn see-through over the cells beneath.
     std::vector<ShownCell> SeeThrough;
@@ -49,6 +51,12 @@ using CellPlacement = std::function<QRect(CellPos)>;
 // The widget pixels the overlay touches (empty for an empty overlay), for the
 // repaint when it changes.
 QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place);
+
+// The widget pixels whose look changes when before is replaced by after: the
+// cells whose see-through colour or outline differ, and the dashed boxes'
+// edges when the box moves.
+QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
+                      const CellPlacement& place);
 
 // Draws overlay; the painter is clipped to the area being repainted.
 void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place);

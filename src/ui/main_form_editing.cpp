@@ -35,16 +35,53 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
                                   modifiers.testFlag(Qt::AltModifier)};
         TakePointerSettings();
         Editor_.Press(pressed, held, x, y);
+        ShowPointerOverlay();
     });
 }
 
-void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
+void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y,
+                                   Qt::KeyboardModifiers modifiers) {
     RunHandler([&] {
         const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
         TakePointerSettings();
-        const auto cell = Editor_.Move(held, x, y);
+        const auto cell = Editor_.Move(held, x, y, modifiers.testFlag(Qt::ShiftModifier));
         Label_Pos->SetCaption(cell ? PosText(*cell) : QString(PosOutsideText));
+        if (cell)
+            PointerAt_ = QPoint(x, y);
+        else
+            PointerAt_.reset();
+        ShowPointerOverlay();
     });
+}
+
+void TMainForm::MainImagePointerLeave() {
+    RunHandler([this] {
+        PointerAt_.reset();
+        ShowPointerOverlay();
+    });
+}
+
+void TMainForm::CancelShapeKey() {
+    RunHandler([this] {
+        Editor_.CancelShape();
+        ShowPointerOverlay();
+    });
+}
+
+void TMainForm::ShowPointerOverlay() {
+    // On screen only: the image draws the overlay over its cells, never into
+    // its bitmap, so exports never show it.
+    ArenaOverlay overlay;
+    if (const std::optional<ShapeDrag>& shape = Editor_.DraggedShape()) {
+        const CellSet cells = shape->Cover(Editor_.Brush(), Editor_.Mirror());
+        overlay.SeeThrough.reserve(static_cast<std::size_t>(cells.Count()));
+        cells.ForEach([&](int column, int row) {
+            overlay.SeeThrough.push_back({{column, row}, shape->Type()});
+        });
+    } else if (PointerAt_ && !StrokeOpen_) {
+        overlay.Outlined = Editor_.OutlineAt(PointerAt_->x(), PointerAt_->y());
+    }
+    MainImage->SetOverlay(std::move(overlay));
 }
 
 void TMainForm::Track_BrushSizeChange() {
@@ -52,6 +89,7 @@ void TMainForm::Track_BrushSizeChange() {
         const int size = Track_BrushSize->value();
         Label_BrushSize->SetCaption(BrushSizeText(size));
         Editor_.ChangeBrushSize(size);
+        ShowPointerOverlay();
     });
 }
 

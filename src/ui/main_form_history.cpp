@@ -60,11 +60,18 @@ void TMainForm::Menu_RedoClick() {
 }
 
 void TMainForm::MainImageStrokeBegin() {
-    RunHandler([this] { Editor_.BeginStroke(); });
+    RunHandler([this] {
+        StrokeOpen_ = true;
+        Editor_.BeginStroke();
+    });
 }
 
 void TMainForm::MainImageStrokeEnd() {
-    RunHandler([this] { Editor_.Release(); });
+    RunHandler([this] {
+        StrokeOpen_ = false;
+        Editor_.Release();
+        ShowPointerOverlay();
+    });
 }
 
 } // namespace vorlath

@@ -36,6 +36,7 @@ void TMainForm::CreateKeys() {
             [this, type] { SwatchClick(type); });
     key("Key_BrushSmaller", QKeySequence(Qt::Key_BracketLeft), [this] { BrushSizeKey(-1); });
     key("Key_BrushLarger", QKeySequence(Qt::Key_BracketRight), [this] { BrushSizeKey(+1); });
+    key("Key_CancelShape", QKeySequence(Qt::Key_Escape), [this] { CancelShapeKey(); });
 }
 
 void TMainForm::TakeKeyboardFromMemo() {

@@ -238,9 +238,18 @@ void TMainForm::SetTabOrder() {
 void TMainForm::ConnectEvents() {
     MainImage->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
                                     int y) { MainImageMouseDown(button, x, y, modifiers); };
-    MainImage->OnMouseMove = [this](Qt::MouseButtons buttons, int x, int y) {
-        MainImageMouseMove(buttons, x, y);
-    };
+    MainImage->OnMouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                    int x, int y) { MainImageMouseMove(buttons, x, y, modifiers); };
+    MainImage->OnPointerLeave = [this] { MainImagePointerLeave(); };
+    // The outline under the pointer follows the tool, as it follows the brush
+    // size and the mirrors.
+    for (const ToolChoice& choice : ToolChoices())
+        connect(this->*choice.Radio, &QRadioButton::toggled, this, [this] {
+            RunHandler([this] {
+                TakePointerSettings();
+                ShowPointerOverlay();
+            });
+        });
 
     for (const TerrainSwatch& swatch : TerrainSwatches()) {
         const CellType type = swatch.Type;

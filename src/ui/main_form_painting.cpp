@@ -40,6 +40,7 @@ void TMainForm::Menu_MirrorClick() {
                                  Menu_MirrorTopBottom->isChecked()};
         Editor_.ChangeMirror(mirror);
         MainImage->SetMirrorAxes(mirror.LeftRight, mirror.TopBottom);
+        ShowPointerOverlay();
     });
 }
 

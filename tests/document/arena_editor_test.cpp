@@ -266,5 +266,53 @@ TEST_F(ArenaEditorTest, ALoadReplacesTheGridAsOneOperation) {
     EXPECT_EQ(editor.Cells().Counts()[Ice], CellTotal);
 }
 
+TEST_F(ArenaEditorTest, AShapeIsPaintedOnReleaseAsOneStepWithTheBrushAndTheMirrors) {
+    editor.ChooseTool(EditTool::Rectangle);
+    editor.ChangeBrushSize(3);
+    editor.ChangeMirror({.LeftRight = true});
+    editor.BeginStroke();
+    editor.Press(MouseButton::Left, {}, X(10), Y(10));
+    editor.Move({.Left = true}, X(14), Y(13));
+    // Presses of the other buttons and moves change nothing while dragging.
+    editor.Press(MouseButton::Right, {}, X(30), Y(30));
+    editor.Move({.Left = true, .Right = true}, X(14), Y(12));
+    ASSERT_TRUE(editor.DraggedShape());
+    EXPECT_EQ(editor.DraggedShape()->To(), (CellPos{14, 12}));
+    EXPECT_EQ(editor.Cells().Counts()[Lava], CellTotal);
+    const CellSet preview = editor.DraggedShape()->Cover(editor.Brush(), editor.Mirror());
+    editor.Release();
+
+    EXPECT_FALSE(editor.DraggedShape());
+    // A 5 x 3 outline with squares of 3: 7 x 5 cells, and its mirror image.
+    EXPECT_EQ(editor.Cells().Counts()[Platform], 70);
+    EXPECT_EQ(preview.Count(), 70);
+    EXPECT_EQ(editor.History().StepCount(), 1u);
+    editor.Undo();
+    EXPECT_EQ(editor.Cells().Counts()[Lava], CellTotal);
+}
+
+TEST_F(ArenaEditorTest, ShiftKeepsTheShapeAndCancelOrANewDocumentDropsIt) {
+    editor.ChooseTool(EditTool::FilledEllipse);
+    editor.BeginStroke();
+    editor.Press(MouseButton::Right, {}, X(10), Y(10));
+    editor.Move({.Right = true}, X(12), Y(16), true);
+    EXPECT_EQ(editor.DraggedShape()->To(), (CellPos{16, 16}));
+    EXPECT_EQ(editor.DraggedShape()->Type(), Lava);
+    editor.CancelShape();
+    editor.Release();
+    EXPECT_FALSE(editor.History().CanUndo());
+
+    editor.BeginStroke();
+    editor.Press(MouseButton::Left, {}, X(10), Y(10));
+    editor.New();
+    EXPECT_FALSE(editor.DraggedShape());
+    editor.Release();
+    EXPECT_EQ(editor.Cells().Counts()[Lava], CellTotal);
+    // The picker still picks with a shape tool.
+    editor.Press(MouseButton::Middle, {}, X(10), Y(10));
+    EXPECT_FALSE(editor.DraggedShape());
+    EXPECT_EQ(editor.SelectedType(), Lava);
+}
+
 } // namespace
 } // namespace vorlath::test

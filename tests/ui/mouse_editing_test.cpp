@@ -81,11 +81,15 @@ class MouseEditingTest : public QObject {
         Press(*form, Qt::LeftButton, 5, 645);
         Move(*form, Qt::LeftButton, 105, 645);
         Move(*form, Qt::LeftButton | Qt::RightButton, 205, 645);
-        QCOMPARE(PaintedCells(*form), QStringList({"0,0", "10,0", "20,0"}));
+        // Each move is joined to the one before, so the squares between are painted too.
+        QStringList joined;
+        for (int column = 0; column <= 20; ++column)
+            joined << QString("%1,0").arg(column);
+        QCOMPARE(PaintedCells(*form), joined);
         Move(*form, Qt::RightButton, 105, 645);
         Move(*form, Qt::MiddleButton, 305, 645);
         Move(*form, Qt::NoButton, 405, 645);
-        QCOMPARE(PaintedCells(*form), QStringList({"0,0", "20,0"}));
+        QCOMPARE(PaintedCells(*form), joined.mid(0, 10) << "20,0");
         QCOMPARE(form->Label_Pos->text(), QString("Pos = (40,0)"));
     }
 
@@ -138,10 +142,11 @@ class MouseEditingTest : public QObject {
 
         form->SwatchClick(Revive);
         form->Track_BrushSize->setValue(2);
+        // Size-2 squares along the line from the cell pressed, (32,32), to (10,10).
         Move(*form, Qt::LeftButton, 100, 550);
-        QCOMPARE(form->ArenaState().Counts()[Revive], 4);
+        QCOMPARE(form->ArenaState().Counts()[Revive], 67);
         Press(*form, Qt::RightButton, 5, 5);
-        QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal - 4);
+        QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal - 67);
 
         QTest::mouseClick(form->Radio_Brush, Qt::LeftButton);
         QVERIFY(form->Radio_Brush->isChecked());

@@ -108,7 +108,11 @@ class ToolChoiceTest : public QObject {
             (form.get()->*choice.MenuItem)->trigger();
             Press(*form, Qt::LeftButton, 325, 325);
             Move(*form, Qt::LeftButton, 335, 325);
+            QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal);
             Release(*form, Qt::LeftButton, 335, 325);
+            // The shape tools paint their shape on the release, as one step.
+            if (choice.Tool != EditTool::Select)
+                form->Menu_Undo->trigger();
             QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal);
         }
         form->Menu_ToolFlood->trigger();

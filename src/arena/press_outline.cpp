@@ -1,0 +1,20 @@
+#include "arena/press_outline.h"
+
+#include "arena/brush.h"
+
+namespace vorlath {
+
+std::vector<CellPos> PressOutline(int x, int y, const PointerSettings& settings) {
+    if (!IsInsideImage(x, y, settings.Geometry))
+        return {};
+    if (settings.Tool == EditTool::Brush) {
+        const BrushSquare square = BrushSquareAt(x, y, settings.Brush, settings.Geometry);
+        return SquaresCover({&square, 1}, settings.Mirror).Cells();
+    }
+    const CellPos cell = CellAtPointer(x, y, settings.Geometry);
+    if (!IsOnGrid(cell.Column, cell.Row))
+        return {};
+    return {cell};
+}
+
+} // namespace vorlath

@@ -1,0 +1,105 @@
+// The overlay drawn over the arena on screen: one outline round the outlined
+// cells, and the pixels that a change of the overlay repaints.
+#include "ui_test_support.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace vorlath::test {
+
+namespace {
+
+// 10-pixel cells, row 0 at the bottom, as at 100 %.
+QRect Place(CellPos cell) {
+    return {cell.Column * 10, (64 - cell.Row) * 10, 10, 10};
+}
+
+std::vector<CellPos> Square(int left, int bottom, int side) {
+    std::vector<CellPos> cells;
+    for (int row = bottom; row < bottom + side; ++row)
+        for (int column = left; column < left + side; ++column)
+            cells.push_back({column, row});
+    return cells;
+}
+
+QPoint Middle(CellPos cell) {
+    return Place(cell).center();
+}
+
+} // namespace
+
+class ArenaOverlayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void OutlinedCellsShareOneOutline() {
+        QImage image(650, 650, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        ArenaOverlay overlay;
+        overlay.Outlined = Square(10, 10, 3);
+        overlay.Outlined.push_back({10, 10}); // listed twice, drawn once
+        overlay.Outlined.push_back({20, 20}); // alone: all four sides
+        QPainter painter(&image);
+        DrawOverlay(painter, overlay, Place);
+        painter.end();
+        const auto white = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+        const QRect corner = Place({10, 12}); // top-left cell of the square
+        QVERIFY(white(corner.left(), corner.top() + 5));
+        QVERIFY(white(corner.left() + 5, corner.top()));
+        // No line between the cells of the square, nor inside its middle cell.
+        QVERIFY(!white(corner.right(), corner.top() + 5));
+        QVERIFY(!white(corner.left() + 5, corner.bottom()));
+        const QRect middle = Place({11, 11});
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                QVERIFY2(!white(x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        const QRect alone = Place({20, 20});
+        QVERIFY(white(alone.left(), alone.top() + 5));
+        QVERIFY(white(alone.right(), alone.top() + 5));
+        QVERIFY(white(alone.left() + 5, alone.top()));
+        QVERIFY(white(alone.left() + 5, alone.bottom()));
+    }
+
+    void AChangeRepaintsTheCellsThatLookDifferent() {
+        ArenaOverlay before;
+        before.Outlined = Square(10, 10, 5);
+        before.SeeThrough = {{{40, 40}, Revive}, {{41, 40}, Revive}};
+        ArenaOverlay after = before;
+        QVERIFY(OverlayChange(before, after, Place).isEmpty());
+
+        // One cell to the right: the middles of both squares look the same.
+        after.Outlined = Square(11, 10, 5);
+        QRegion change = OverlayChange(before, after, Place);
+        QVERIFY(change.contains(Middle({10, 12})));
+        QVERIFY(change.contains(Middle({11, 12}))); // its left edge came
+        QVERIFY(change.contains(Middle({14, 12}))); // its right edge went
+        QVERIFY(change.contains(Middle({15, 12})));
+        QVERIFY(!change.contains(Middle({12, 12})));
+        QVERIFY(!change.contains(Middle({13, 12})));
+        QVERIFY(!change.contains(Middle({41, 40})));
+
+        // A see-through cell of another type, and one taken away.
+        after = before;
+        after.SeeThrough = {{{40, 40}, Ice}};
+        change = OverlayChange(before, after, Place);
+        QCOMPARE(change, QRegion(Place({40, 40}).united(Place({41, 40}))));
+
+        // A dashed box that moves repaints the edges of both boxes only.
+        before = {};
+        after = {};
+        before.Dashed = CellBox{5, 5, 14, 14};
+        after.Dashed = CellBox{6, 5, 15, 14};
+        change = OverlayChange(before, after, Place);
+        QVERIFY(change.contains(Middle({5, 9})));
+        QVERIFY(change.contains(Middle({15, 9})));
+        QVERIFY(change.contains(Middle({10, 14})));
+        QVERIFY(!change.contains(Middle({10, 9})));
+    }
+};
+
+} // namespace vorlath::test
+
+VORLATH_UI_TEST_MAIN(vorlath::test::ArenaOverlayTest)
+#include "arena_overlay_test.moc"
