@@ -3,6 +3,7 @@
 // change set it reported.
 #include "arena_invariants.h"
 #include "document/format/arena_code.h"
+#include "document/format/arena_record.h"
 
 #include <algorithm>
 #include <cstddef>
