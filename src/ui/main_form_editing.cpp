@@ -46,7 +46,8 @@ void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y,
         TakePointerSettings();
         const auto cell = Editor_.Move(held, x, y, modifiers.testFlag(Qt::ShiftModifier));
         Label_Pos->SetCaption(cell ? PosText(*cell) : QString(PosOutsideText));
-        if (cell)
+        // The outline shows only while no button is down.
+        if (cell && buttons == Qt::NoButton)
             PointerAt_ = QPoint(x, y);
         else
             PointerAt_.reset();
