@@ -43,7 +43,8 @@ constexpr KeyRow KeyTable[] = {
     {"E", QT_TRANSLATE_NOOP("Vorlath", "Ellipse")},
     {"Shift+E", QT_TRANSLATE_NOOP("Vorlath", "Filled ellipse")},
     {"Esc", QT_TRANSLATE_NOOP("Vorlath", "cancel the shape being dragged")},
-    {"Shift + drag", QT_TRANSLATE_NOOP("Vorlath", "a square, a circle, or a line at 0, 45 or 90 degrees")},
+    {"Shift + drag",
+     QT_TRANSLATE_NOOP("Vorlath", "a square, a circle, or a line at 0, 45 or 90 degrees")},
     {"Ctrl++", QT_TRANSLATE_NOOP("Vorlath", "Zoom In")},
     {"Ctrl+=", QT_TRANSLATE_NOOP("Vorlath", "Zoom In")},
     {"Ctrl+-", QT_TRANSLATE_NOOP("Vorlath", "Zoom Out")},
@@ -205,15 +206,18 @@ QStringList HelpLines() {
                   "ellipse."),
         Texts::tr("   Shapes: press on the arena, drag, release. The shape shows see-through while "
                   "you drag"),
-        Texts::tr("   and is painted on release with the brush size and the mirrors; one undo takes "
-                  "it back."),
+        Texts::tr(
+            "   and is painted on release with the brush size and the mirrors; one undo takes "
+            "it back."),
         Texts::tr("   - Hold Shift while dragging for a square, a circle, or a line at 0, 45 or 90 "
                   "degrees."),
         Texts::tr("   - Esc while dragging cancels the shape. The right button paints lava."),
         Texts::tr("   A quick drag with the brush paints every square on its way, with no gaps."),
-        Texts::tr("   The squares a click would paint are outlined under the pointer (one square for "
-                  "the"),
-        Texts::tr("   flood fill, Select and the shapes). The outline is never in exported images."),
+        Texts::tr(
+            "   The squares a click would paint are outlined under the pointer (one square for "
+            "the"),
+        Texts::tr(
+            "   flood fill, Select and the shapes). The outline is never in exported images."),
         QString(),
         Texts::tr("> VIEW AND ZOOM"),
         Texts::tr("   The window can be resized; the arena takes the room. Menu View:"),
