@@ -278,7 +278,9 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     void SaveArenaOrReport(const QString& path);
     // A file loaded or saved goes to the top of File ▸ Open Recent.
     void FileUsed(const QString& path);
+    // The stored list, read afresh as the menu opens: other copies add to it.
     void ShowRecentFiles();
+    void ListRecentFiles(const QStringList& paths);
 
     // The tool and the mirrors as the controls show them, read afresh at every
     // event and given to the editor.

@@ -29,13 +29,16 @@ QString FolderToolTip(const QString& path) {
 } // namespace
 
 void TMainForm::ShowRecentFiles() {
+    ListRecentFiles(recent_files::Paths());
+}
+
+void TMainForm::ListRecentFiles(const QStringList& paths) {
     // Later, not now: this may run while one of the items is being triggered.
     for (QAction* action : Menu_OpenRecent->actions()) {
         Menu_OpenRecent->removeAction(action);
         if (action != Menu_ClearRecent)
             action->deleteLater();
     }
-    const QStringList paths = recent_files::Paths();
     for (const QString& path : paths) {
         QAction* item = Menu_OpenRecent->addAction(MenuText(QFileInfo(path).fileName()));
         item->setObjectName("Menu_RecentFile");
@@ -51,7 +54,7 @@ void TMainForm::OpenRecentFile(const QString& path) {
     RunHandler([&] {
         if (!LoadArena(path)) {
             recent_files::Remove(path);
-            ShowRecentFiles();
+            ListRecentFiles(recent_files::Listed());
         }
     });
 }
@@ -59,13 +62,14 @@ void TMainForm::OpenRecentFile(const QString& path) {
 void TMainForm::Menu_ClearRecentClick() {
     RunHandler([this] {
         recent_files::Clear();
-        ShowRecentFiles();
+        ListRecentFiles(recent_files::Listed());
     });
 }
 
 void TMainForm::FileUsed(const QString& path) {
+    // From memory: the settings file is written meanwhile, off this thread.
     recent_files::Add(path);
-    ShowRecentFiles();
+    ListRecentFiles(recent_files::Listed());
 }
 
 } // namespace vorlath

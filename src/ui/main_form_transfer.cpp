@@ -7,6 +7,7 @@
 #include "ui/arena_image.h"
 #include "ui/editor_texts.h"
 #include "ui/form_controls.h"
+#include "ui/recent_files.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,6 +83,7 @@ void TMainForm::FormDestroy() {
     // work is on disk before the process goes.
     if (Keeper_)
         Keeper_->Flush();
+    recent_files::WaitForWrites();
     Timer_MsgDelay->stop();
     GameKeyboard_.HotKey->Release();
 }

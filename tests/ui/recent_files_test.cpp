@@ -148,6 +148,27 @@ class RecentFilesTest : public QObject {
         form->hide();
     }
 
+    // The settings file is written behind the program's back: whoever reads
+    // the stored list finds every change made before, in order, and what
+    // another copy stored in between is kept.
+    void TheStoredListFollowsEveryChange() {
+        const QString first = Saved("first.vrl");
+        const QString second = Saved("second.vrl");
+        QVERIFY(form->LoadArena(first));
+        QCOMPARE(recent_files::Paths().first(), first);
+
+        for (int i = 0; i < 21; ++i)
+            QVERIFY(form->LoadArena(i % 2 ? second : first));
+        QCOMPARE(recent_files::Paths(), QStringList({first, second}));
+        QCOMPARE(Names(), QStringList({"first.vrl", "second.vrl"}));
+
+        const QString other = folder->filePath("other-copy.vrl");
+        QSettings().setValue("RecentFiles", QStringList({other})); // as another copy does
+        QVERIFY(form->LoadArena(second));
+        recent_files::WaitForWrites();
+        QCOMPARE(QSettings().value("RecentFiles").toStringList(), QStringList({second, other}));
+    }
+
     void TheDialogsStartInArenasOrTheFolderLastUsed() {
         QCOMPARE(LoadDialogFolder(), QDir(folder->filePath("arenas")).absolutePath());
 
