@@ -115,6 +115,10 @@ void PlaceStamp(Arena& arena, const Stamp& stamp, CellPos topLeft, MirrorModes m
     });
 }
 
+void SetAllCells(Arena& arena, const ArenaGrid& grid) {
+    PlaceStamp(arena, CopyStamp(grid, WholeArenaBox()), {0, GridSize - 1});
+}
+
 void FillBox(Arena& arena, const CellBox& box, CellType type) {
     const CellBox on = ClippedToGrid(box);
     arena.Operation([&] {

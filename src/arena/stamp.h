@@ -51,6 +51,10 @@ CellBox StampBox(const Stamp& stamp, CellPos topLeft);
 // its images, then the left-right image, then the top-bottom one.
 void PlaceStamp(Arena& arena, const Stamp& stamp, CellPos topLeft, MirrorModes mirror = {});
 
+// Every cell to its type in grid, as one operation (an image taken in as the
+// arena).
+void SetAllCells(Arena& arena, const ArenaGrid& grid);
+
 // Every cell of box that lies on the grid to type, as one operation: Cut and
 // Delete fill the selection with Lava.
 void FillBox(Arena& arena, const CellBox& box, CellType type);

@@ -16,6 +16,7 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     CreateRecoveryCommands();
     CreateHistoryCommands();
     CreatePaintingCommands();
+    CreatePictureCommands();
     CreateKeys();
     CreateTransferControls();
     SetTabOrder();

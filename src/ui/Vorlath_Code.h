@@ -119,6 +119,11 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QMenu* Menu_OpenRecent;
     QAction* Menu_ClearRecent;
     QAction* Menu_RestoreUnsaved;
+    // Pictures in and out: File ▸ Import image…, Edit ▸ Copy Image and Paste
+    // Image as Arena.
+    QAction* Menu_ImportImage;
+    QAction* Menu_CopyImage;
+    QAction* Menu_PasteImage;
 
     // Event handlers.
     void MainImageMouseDown(Qt::MouseButton button, int x, int y,
@@ -150,6 +155,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void Menu_MirrorClick();
     void Menu_RestoreUnsavedClick();
     void Menu_ClearRecentClick();
+    void Menu_ImportImageClick();
+    void Menu_CopyImageClick();
+    void Menu_PasteImageClick();
     // A file of File ▸ Open Recent: loaded as Load would; one that no longer
     // opens is taken off the list.
     void OpenRecentFile(const QString& path);
@@ -168,6 +176,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // Writes the arena image to path as a PNG file, without a dialog; a failure
     // is shown in a message box.
     void ExportImage(const QString& path);
+    // Reads the picture in the file at path as the arena's cells, without a
+    // dialog; a failure is shown in a message box.
+    void ImportImage(const QString& path);
     void Timer_MsgDelayTimer();
 
     // Read by tests and measurements.
@@ -182,7 +193,8 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
   protected:
     // A .vrl file dropped anywhere on the window is loaded as Load would load
-    // it; any other drop is not taken.
+    // it, a .png or .bmp file imported as Import image would; any other drop
+    // is not taken.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -199,6 +211,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void CreateKeys();
     bool RegisterHotKey();
     void CreateRecoveryCommands();
+    void CreatePictureCommands();
     // Keeps unsaved work from now on; only a copy that took F2 does.
     void StartKeepingWork();
     void FormCreate();
@@ -211,6 +224,10 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     bool IsOwnWindow(platform::WindowId window) override;
     void ShowTransferMessage(std::string_view text) override;
     void ShowProgress(std::string_view text) override;
+
+    // The picture as the arena's cells, one step; one that is not square is
+    // refused with a message.
+    void TakeImageAsArena(const QImage& image);
 
     // Drawing.
     void DrawSwatches();

@@ -24,4 +24,10 @@ QString FileStatusText(const DocumentStatus& status) {
     return status.Modified ? QStringLiteral("Status: MODIFIED") : QStringLiteral("Status: SAVED");
 }
 
+QString NotSquareText(QSize size) {
+    return QStringLiteral("The image is not square: %1 \u00D7 %2")
+        .arg(size.width())
+        .arg(size.height());
+}
+
 } // namespace vorlath

@@ -4,6 +4,7 @@
 #include "document/document_status.h"
 
 #include <QLatin1String>
+#include <QSize>
 #include <QString>
 
 namespace vorlath {
@@ -32,5 +33,11 @@ inline constexpr QLatin1String StatusNewText("Status: NEW");
 // Messages of failed file operations; the path follows.
 inline constexpr QLatin1String WriteFailedText("Failed to write file: ");
 inline constexpr QLatin1String ReadFailedText("Failed to read file: ");
+
+// Pictures and cells taken from the clipboard or a file.
+inline constexpr QLatin1String NoClipboardImageText("The clipboard holds no image.");
+inline constexpr QLatin1String NoClipboardCellsText("The clipboard holds no arena cells.");
+// "The image is not square: " and the size, as in "800 × 600".
+QString NotSquareText(QSize size);
 
 } // namespace vorlath

@@ -212,11 +212,15 @@ class MainWindowLayoutTest : public QObject {
                               "Menu_OpenRecent=Open Recent", "Menu_Save=Save Ctrl+S",
                               "Manu_Save=Save as Ctrl+Shift+S", "=",
                               "Menu_RestoreUnsaved=Restore Unsaved Arena", "=",
-                              QString::fromUtf8("Menu_ExportImage=Export image\u2026")}));
-        QCOMPARE(items("Menu_Edit"), QStringList({"Menu_Reset=Reset", "Menu_Fill=Fill All", "=",
-                                                  "Menu_Undo=Undo Ctrl+Z", "Menu_Redo=Redo Ctrl+Y",
-                                                  "=", "Menu_MirrorLeftRight=Mirror left-right",
-                                                  "Menu_MirrorTopBottom=Mirror top-bottom"}));
+                              QString::fromUtf8("Menu_ExportImage=Export image\u2026"),
+                              QString::fromUtf8("Menu_ImportImage=Import image\u2026")}));
+        QCOMPARE(
+            items("Menu_Edit"),
+            QStringList({"Menu_Reset=Reset", "Menu_Fill=Fill All", "=", "Menu_Undo=Undo Ctrl+Z",
+                         "Menu_Redo=Redo Ctrl+Y", "=", "Menu_MirrorLeftRight=Mirror left-right",
+                         "Menu_MirrorTopBottom=Mirror top-bottom", "=",
+                         "Menu_CopyImage=Copy Image Ctrl+Shift+C",
+                         "Menu_PasteImage=Paste Image as Arena Ctrl+Shift+V"}));
         QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
         for (const char* mirror : {"Menu_MirrorLeftRight", "Menu_MirrorTopBottom"}) {
             QVERIFY(Control<QAction>(form.get(), mirror)->isCheckable());

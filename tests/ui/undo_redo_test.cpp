@@ -38,8 +38,9 @@ class UndoRedoTest : public QObject {
         for (const QAction* item : items)
             if (!item->isSeparator())
                 captions << item->text();
-        QCOMPARE(captions, (QStringList{"Reset", "Fill All", "Undo", "Redo", "Mirror left-right",
-                                        "Mirror top-bottom"}));
+        QCOMPARE(captions,
+                 (QStringList{"Reset", "Fill All", "Undo", "Redo", "Mirror left-right",
+                              "Mirror top-bottom", "Copy Image", "Paste Image as Arena"}));
         QCOMPARE(form->Menu_Undo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
         QCOMPARE(form->Menu_Redo->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
