@@ -78,6 +78,13 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QSlider* Track_BrushSize;
     QRadioButton* Radio_Brush;
     QRadioButton* Radio_Flood;
+    // The tools beyond the layout's two, chosen as Brush and Flood fill are.
+    QRadioButton* Radio_Select;
+    QRadioButton* Radio_Line;
+    QRadioButton* Radio_Rectangle;
+    QRadioButton* Radio_FilledRectangle;
+    QRadioButton* Radio_Ellipse;
+    QRadioButton* Radio_FilledEllipse;
     CaptionLabel* Label_HowToClick;
     CaptionLabel* Label_HowToClear;
     CaptionLabel* Label_Pos;
@@ -116,6 +123,16 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QAction* Menu_MirrorTopBottom;
     // Keeping work across runs: File ▸ Open Recent with its files and Clear
     // Recent Files, and File ▸ Restore Unsaved Arena.
+    // Tools: one check item a tool, in step with the radio buttons.
+    QMenu* Menu_Tools;
+    QAction* Menu_ToolBrush;
+    QAction* Menu_ToolFlood;
+    QAction* Menu_ToolSelect;
+    QAction* Menu_ToolLine;
+    QAction* Menu_ToolRectangle;
+    QAction* Menu_ToolFilledRectangle;
+    QAction* Menu_ToolEllipse;
+    QAction* Menu_ToolFilledEllipse;
     QMenu* Menu_OpenRecent;
     QAction* Menu_ClearRecent;
     QAction* Menu_RestoreUnsaved;
@@ -208,6 +225,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void SetTabOrder();
     void ConnectEvents();
     void CreatePaintingCommands();
+    void CreateToolCommands();
     void CreateKeys();
     bool RegisterHotKey();
     void CreateRecoveryCommands();
@@ -256,10 +274,11 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
 
     // What a pointer event paints with, read afresh at every event.
     PointerSettings CurrentPointerSettings() const;
+    // The tool whose radio button is checked.
+    EditTool ChosenTool() const;
     // The keys without a menu item (a type's key is a click on its swatch): a
-    // brush size step, a tool.
+    // brush size step.
     void BrushSizeKey(int step);
-    void ToolKey(EditTool tool);
     // Back to the arena: when the memo has the keyboard, the window itself
     // takes it, so that the one-key commands and Ctrl+Z/Ctrl+Y act on the
     // arena again.

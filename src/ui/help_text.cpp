@@ -96,6 +96,11 @@ QStringList HelpLines() {
         "   Unsaved work is kept when the editor is closed, crashes or loses power.",
         "   Restore Unsaved Arena (menu File) brings it back.",
         "   - Open Recent (menu File) lists the last 8 arena files loaded or saved.",
+        "",
+        "> TOOLS",
+        "   Pick a tool with its button on the right, in menu Tools, or with its key:",
+        "   - B Brush, G Flood fill, S Select,",
+        "   - L Line, R Rectangle, Shift+R Filled rectangle, E Ellipse, Shift+E Filled ellipse.",
     };
 }
 

@@ -12,9 +12,8 @@
 namespace vorlath {
 
 PointerSettings TMainForm::CurrentPointerSettings() const {
-    // The tool is read from the radio button at every event.
-    return {Radio_Brush->isChecked() ? EditTool::Brush : EditTool::FloodFill, SelectedType, Brush_,
-            Geometry_,
+    // The tool is read from the radio buttons at every event.
+    return {ChosenTool(), SelectedType, Brush_, Geometry_,
             MirrorModes{Menu_MirrorLeftRight->isChecked(), Menu_MirrorTopBottom->isChecked()}};
 }
 

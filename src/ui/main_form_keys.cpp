@@ -1,12 +1,12 @@
 // Keyboard shortcuts: the file commands and the help on their menu items, and
-// the painting keys that have no menu item; and where the keys go. F2 is the
+// the painting keys that have no menu item (the tools' keys are on the Tools
+// menu); and where the keys go. F2 is the
 // global hot key and never a shortcut here.
 #include "ui/Vorlath_Code.h"
 
 #include "ui/description_memo.h"
 
 #include <QAction>
-#include <QRadioButton>
 #include <QSlider>
 
 #include <array>
@@ -36,8 +36,6 @@ void TMainForm::CreateKeys() {
             [this, type] { SwatchClick(type); });
     key("Key_BrushSmaller", QKeySequence(Qt::Key_BracketLeft), [this] { BrushSizeKey(-1); });
     key("Key_BrushLarger", QKeySequence(Qt::Key_BracketRight), [this] { BrushSizeKey(+1); });
-    key("Key_Brush", QKeySequence(Qt::Key_B), [this] { ToolKey(EditTool::Brush); });
-    key("Key_FloodFill", QKeySequence(Qt::Key_G), [this] { ToolKey(EditTool::FloodFill); });
 }
 
 void TMainForm::TakeKeyboardFromMemo() {
@@ -51,11 +49,6 @@ void TMainForm::TakeKeyboardFromMemo() {
 void TMainForm::BrushSizeKey(int step) {
     // The track keeps the size within 1 to 15 and runs Track_BrushSizeChange.
     RunHandler([this, step] { Track_BrushSize->setValue(Track_BrushSize->value() + step); });
-}
-
-void TMainForm::ToolKey(EditTool tool) {
-    // A click on the tool's radio button, which runs its handler.
-    RunHandler([this, tool] { (tool == EditTool::Brush ? Radio_Brush : Radio_Flood)->click(); });
 }
 
 } // namespace vorlath

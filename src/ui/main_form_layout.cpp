@@ -10,6 +10,7 @@
 #include "ui/framed_panel.h"
 #include "ui/program_settings.h"
 #include "ui/terrain_swatches.h"
+#include "ui/tool_choice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,11 +105,13 @@ void TMainForm::CreateControls() {
     Track_BrushSize->setTickInterval(1);
     Track_BrushSize->setTickPosition(QSlider::TicksBelow);
 
-    Radio_Brush =
-        Place(new WholeAreaButton<QRadioButton>("Brush", client), "Radio_Brush", 688, 336, 113, 17);
+    for (const ToolChoice& tool : ToolChoices()) {
+        QRadioButton* radio = new WholeAreaButton<QRadioButton>(tool.Label, client);
+        radio->setObjectName(QString::fromLatin1(tool.RadioName));
+        radio->setGeometry(tool.Place);
+        this->*tool.Radio = radio;
+    }
     Radio_Brush->setChecked(true);
-    Radio_Flood = Place(new WholeAreaButton<QRadioButton>("Flood fill", client), "Radio_Flood", 688,
-                        360, 113, 17);
     Label_HowToClick = MakeLabel(client, "Label_HowToClick", "Left click/hold to use selected type",
                                  {816, 336}, FormFont(12), Green);
     Label_HowToClear = MakeLabel(client, "Label_HowToClear", "Right click/hold to use LAVA",
@@ -202,6 +205,13 @@ void TMainForm::SetTabOrder() {
         Check_Borders,   Btn_Load,    Btn_SaveAs,  Btn_Save,           Memo_Description};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The tools beyond the layout's two come last.
+    QWidget* previous = order.back();
+    for (QRadioButton* radio : {Radio_Select, Radio_Line, Radio_Rectangle, Radio_FilledRectangle,
+                                Radio_Ellipse, Radio_FilledEllipse}) {
+        setTabOrder(previous, radio);
+        previous = radio;
+    }
 }
 
 void TMainForm::ConnectEvents() {

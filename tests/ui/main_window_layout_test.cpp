@@ -189,12 +189,13 @@ class MainWindowLayoutTest : public QObject {
 
     void MenusHoldTheirItems() {
         const QList<QAction*> bar = form->MainMenu1->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), QString("File"));
         QCOMPARE(bar[1]->text(), QString("Edit"));
-        QCOMPARE(bar[2]->text(), QString("How to use"));
-        QCOMPARE(bar[2]->objectName(), QString("Howtouse1"));
-        QVERIFY(!bar[2]->menu()); // a command on the bar itself
+        QCOMPARE(bar[2]->text(), QString("Tools"));
+        QCOMPARE(bar[3]->text(), QString("How to use"));
+        QCOMPARE(bar[3]->objectName(), QString("Howtouse1"));
+        QVERIFY(!bar[3]->menu()); // a command on the bar itself
 
         // Each item as name=caption, and its key after a space; "=" a separator.
         const auto items = [this](const char* menu) {
@@ -221,7 +222,7 @@ class MainWindowLayoutTest : public QObject {
                          "Menu_MirrorTopBottom=Mirror top-bottom", "=",
                          "Menu_CopyImage=Copy Image Ctrl+Shift+C",
                          "Menu_PasteImage=Paste Image as Arena Ctrl+Shift+V"}));
-        QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(bar[3]->shortcut(), QKeySequence(Qt::Key_F1));
         for (const char* mirror : {"Menu_MirrorLeftRight", "Menu_MirrorTopBottom"}) {
             QVERIFY(Control<QAction>(form.get(), mirror)->isCheckable());
             QVERIFY(!Control<QAction>(form.get(), mirror)->isChecked());
