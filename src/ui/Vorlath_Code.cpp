@@ -17,6 +17,7 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     CreateHistoryCommands();
     CreatePaintingCommands();
     CreatePictureCommands();
+    CreateStampCommands();
     CreateToolCommands();
     CreateKeys();
     CreateTransferControls();

@@ -3,6 +3,7 @@
 #include "arena/arena.h"
 #include "arena/pointer_input.h"
 #include "arena/pointer_tools.h"
+#include "arena/select_tool.h"
 #include "arena/view/cell_pictures.h"
 #include "document/document.h"
 #include "document/document_listener.h"
@@ -141,6 +142,17 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     QAction* Menu_ImportImage;
     QAction* Menu_CopyImage;
     QAction* Menu_PasteImage;
+    // The selection and stamps: Edit ▸ Copy, Cut, Paste, Delete, Select All,
+    // and the flips and turns of a held stamp.
+    QAction* Menu_Copy;
+    QAction* Menu_Cut;
+    QAction* Menu_Paste;
+    QAction* Menu_Delete;
+    QAction* Menu_SelectAll;
+    QAction* Menu_FlipLeftRight;
+    QAction* Menu_FlipTopBottom;
+    QAction* Menu_TurnClockwise;
+    QAction* Menu_TurnCounterClockwise;
 
     // Event handlers.
     void MainImageMouseDown(Qt::MouseButton button, int x, int y,
@@ -175,6 +187,17 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     void Menu_ImportImageClick();
     void Menu_CopyImageClick();
     void Menu_PasteImageClick();
+    void Menu_CopyClick();
+    void Menu_CutClick();
+    void Menu_PasteClick();
+    void Menu_DeleteClick();
+    void Menu_SelectAllClick();
+    void Menu_FlipLeftRightClick();
+    void Menu_FlipTopBottomClick();
+    void Menu_TurnClockwiseClick();
+    void Menu_TurnCounterClockwiseClick();
+    // Esc: drops the stamp and clears the selection.
+    void EscapeKey();
     // A file of File ▸ Open Recent: loaded as Load would; one that no longer
     // opens is taken off the list.
     void OpenRecentFile(const QString& path);
@@ -230,6 +253,7 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     bool RegisterHotKey();
     void CreateRecoveryCommands();
     void CreatePictureCommands();
+    void CreateStampCommands();
     // Keeps unsaved work from now on; only a copy that took F2 does.
     void StartKeepingWork();
     void FormCreate();
@@ -246,6 +270,13 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     // The picture as the arena's cells, one step; one that is not square is
     // refused with a message.
     void TakeImageAsArena(const QImage& image);
+
+    // The Select tool on the arena image. A press with it is its own (true);
+    // a press with another tool may clear the selection.
+    bool SelectToolPress(Qt::MouseButton button, int x, int y);
+    void SelectToolMove(Qt::MouseButtons buttons, int x, int y);
+    // The selection and the held stamp on screen, and the items that act on them.
+    void ShowSelection();
 
     // Drawing.
     void DrawSwatches();
@@ -303,6 +334,9 @@ class TMainForm : public QMainWindow, private ArenaHooks, private TransferWindow
     CellType SelectedType = Platform;
     BrushSettings Brush_;
     PointerTools PointerTools_;
+    SelectTool Stamps_;
+    // The cell the held stamp's top-left cell follows; none off the image.
+    std::optional<CellPos> StampPointer_;
     bool HotKeyRegistered_ = false;
     platform::GameKeyboard GameKeyboard_;
     std::unique_ptr<TransferTimer> TransferTimer_;

@@ -21,6 +21,8 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
                                    Qt::KeyboardModifiers modifiers) {
     RunHandler([&] {
         TakeKeyboardFromMemo();
+        if (SelectToolPress(button, x, y))
+            return;
         MouseButton pressed;
         if (button == Qt::LeftButton)
             pressed = MouseButton::Left;
@@ -41,6 +43,7 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
 
 void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y) {
     RunHandler([&] {
+        SelectToolMove(buttons, x, y);
         const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
         const auto cell = PointerTools_.Move(Arena_, held, x, y, CurrentPointerSettings());
         Label_Pos->SetCaption(cell ? PosText(*cell) : QString(PosOutsideText));

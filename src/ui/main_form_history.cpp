@@ -67,6 +67,7 @@ void TMainForm::MainImageStrokeBegin() {
 
 void TMainForm::MainImageStrokeEnd() {
     RunHandler([this] {
+        Stamps_.SelectRelease();
         History_.EndStroke();
         TellDocumentListeners(&DocumentListener::StrokeEnded);
     });

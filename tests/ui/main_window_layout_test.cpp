@@ -215,13 +215,29 @@ class MainWindowLayoutTest : public QObject {
                               "Menu_RestoreUnsaved=Restore Unsaved Arena", "=",
                               QString::fromUtf8("Menu_ExportImage=Export image\u2026"),
                               QString::fromUtf8("Menu_ImportImage=Import image\u2026")}));
-        QCOMPARE(
-            items("Menu_Edit"),
-            QStringList({"Menu_Reset=Reset", "Menu_Fill=Fill All", "=", "Menu_Undo=Undo Ctrl+Z",
-                         "Menu_Redo=Redo Ctrl+Y", "=", "Menu_MirrorLeftRight=Mirror left-right",
-                         "Menu_MirrorTopBottom=Mirror top-bottom", "=",
-                         "Menu_CopyImage=Copy Image Ctrl+Shift+C",
-                         "Menu_PasteImage=Paste Image as Arena Ctrl+Shift+V"}));
+        QCOMPARE(items("Menu_Edit"),
+                 QStringList({"Menu_Reset=Reset",
+                              "Menu_Fill=Fill All",
+                              "=",
+                              "Menu_Undo=Undo Ctrl+Z",
+                              "Menu_Redo=Redo Ctrl+Y",
+                              "=",
+                              "Menu_MirrorLeftRight=Mirror left-right",
+                              "Menu_MirrorTopBottom=Mirror top-bottom",
+                              "=",
+                              "Menu_CopyImage=Copy Image Ctrl+Shift+C",
+                              "Menu_PasteImage=Paste Image as Arena Ctrl+Shift+V",
+                              "=",
+                              "Menu_Copy=Copy Ctrl+C",
+                              "Menu_Cut=Cut Ctrl+X",
+                              "Menu_Paste=Paste Ctrl+V",
+                              "Menu_Delete=Delete Del",
+                              "Menu_SelectAll=Select All Ctrl+A",
+                              "=",
+                              "Menu_FlipLeftRight=Flip Stamp Left-Right X",
+                              "Menu_FlipTopBottom=Flip Stamp Top-Bottom Y",
+                              "Menu_TurnClockwise=Turn Stamp Clockwise Z",
+                              "Menu_TurnCounterClockwise=Turn Stamp Counter-Clockwise Shift+Z"}));
         QCOMPARE(bar[3]->shortcut(), QKeySequence(Qt::Key_F1));
         for (const char* mirror : {"Menu_MirrorLeftRight", "Menu_MirrorTopBottom"}) {
             QVERIFY(Control<QAction>(form.get(), mirror)->isCheckable());
