@@ -101,6 +101,17 @@ QStringList HelpLines() {
         "   Pick a tool with its button on the right, in menu Tools, or with its key:",
         "   - B Brush, G Flood fill, S Select,",
         "   - L Line, R Rectangle, Shift+R Filled rectangle, E Ellipse, Shift+E Filled ellipse.",
+        "",
+        "> PICTURES AND STAMPS",
+        "   - Copy Image (Ctrl+Shift+C) puts the arena's picture on the clipboard; Paste Image as "
+        "Arena (Ctrl+Shift+V),",
+        "     Import image (menu File) or a .png/.bmp dropped on the window reads a picture back "
+        "as the arena.",
+        "   - Select (S): drag on the arena to select; Esc clears. Ctrl+C copies the selection (or "
+        "the arena),",
+        "     Ctrl+X cuts, Delete fills it with lava, Ctrl+A selects all. Ctrl+V holds a stamp: "
+        "click to place it,",
+        "     X and Y flip it, Z and Shift+Z turn it, Esc or a right click drops it. Mirrors apply.",
     };
 }
 
