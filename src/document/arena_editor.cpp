@@ -265,6 +265,10 @@ void ArenaEditor::Reset() {
     Run([&] { History_.RunApart([&] { Arena_.FillArena(Lava); }); });
 }
 
+void ArenaEditor::ApplyEdit(const std::function<void(Arena&)>& edit) {
+    Run([&] { History_.RunApart([&] { edit(Arena_); }); });
+}
+
 void ArenaEditor::FloodFillCell(int column, int row, CellType type) {
     Run([&] { vorlath::FloodFillCell(Arena_, column, row, type); });
 }

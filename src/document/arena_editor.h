@@ -156,6 +156,10 @@ class ArenaEditor final : private ArenaHooks {
     // Whole-arena commands, each one step even during a stroke.
     void FillAll();
     void Reset();
+    // An edit of cells from outside the tools (a picture taken as the arena, a
+    // stamp placed, a box filled): one step even during a stroke, reported as
+    // the commands are.
+    void ApplyEdit(const std::function<void(Arena&)>& edit);
     // The flood fill from a cell with type, as FloodFillCell gives it.
     void FloodFillCell(int column, int row, CellType type);
 

@@ -17,6 +17,8 @@ TMainForm::TMainForm(platform::GameKeyboard gameKeyboard, QWidget* parent)
     CreateRecoveryCommands();
     CreateHistoryCommands();
     CreatePaintingCommands();
+    CreatePictureCommands();
+    CreateStampCommands();
     CreateToolCommands();
     CreateViewCommands();
     CreateKeys();

@@ -2,6 +2,7 @@
 
 #include "arena/arena.h"
 #include "arena/pointer_input.h"
+#include "arena/select_tool.h"
 #include "arena/view/cell_pictures.h"
 #include "document/arena_editor.h"
 #include "document/format/arena_code.h"
@@ -34,6 +35,7 @@ class QTimer;
 namespace vorlath {
 
 class ArenaImage;
+struct ArenaOverlay;
 class CaptionLabel;
 class DescriptionMemo;
 class FramedPanel;
@@ -144,6 +146,22 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     QMenu* Menu_OpenRecent;
     QAction* Menu_ClearRecent;
     QAction* Menu_RestoreUnsaved;
+    // Pictures in and out: File ▸ Import image…, Edit ▸ Copy Image and Paste
+    // Image as Arena.
+    QAction* Menu_ImportImage;
+    QAction* Menu_CopyImage;
+    QAction* Menu_PasteImage;
+    // The selection and stamps: Edit ▸ Copy, Cut, Paste, Delete, Select All,
+    // and the flips and turns of a held stamp.
+    QAction* Menu_Copy;
+    QAction* Menu_Cut;
+    QAction* Menu_Paste;
+    QAction* Menu_Delete;
+    QAction* Menu_SelectAll;
+    QAction* Menu_FlipLeftRight;
+    QAction* Menu_FlipTopBottom;
+    QAction* Menu_TurnClockwise;
+    QAction* Menu_TurnCounterClockwise;
 
     // Event handlers.
     void MainImageMouseDown(Qt::MouseButton button, int x, int y,
@@ -180,6 +198,19 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     void Menu_MirrorClick();
     void Menu_RestoreUnsavedClick();
     void Menu_ClearRecentClick();
+    void Menu_ImportImageClick();
+    void Menu_CopyImageClick();
+    void Menu_PasteImageClick();
+    void Menu_CopyClick();
+    void Menu_CutClick();
+    void Menu_PasteClick();
+    void Menu_DeleteClick();
+    void Menu_SelectAllClick();
+    void Menu_FlipLeftRightClick();
+    void Menu_FlipTopBottomClick();
+    void Menu_TurnClockwiseClick();
+    void Menu_TurnCounterClockwiseClick();
+    // Esc: drops the stamp and clears the selection.
     // A file of File ▸ Open Recent: loaded as Load would; one that no longer
     // opens is taken off the list.
     void OpenRecentFile(const QString& path);
@@ -204,6 +235,9 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // Writes the arena image to path as a PNG file, without a dialog; a failure
     // is shown in a message box.
     void ExportImage(const QString& path);
+    // Reads the picture in the file at path as the arena's cells, without a
+    // dialog; a failure is shown in a message box.
+    void ImportImage(const QString& path);
     void Timer_MsgDelayTimer();
 
     // Read by tests and measurements.
@@ -220,7 +254,8 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A .vrl file dropped anywhere on the window is loaded as Load would load
-    // it; any other drop is not taken.
+    // it, a .png or .bmp file imported as Import image would; any other drop
+    // is not taken.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -247,6 +282,8 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     void CreateKeys();
     bool RegisterHotKey();
     void CreateRecoveryCommands();
+    void CreatePictureCommands();
+    void CreateStampCommands();
     // Keeps unsaved work from now on; only a copy that took F2 does.
     void StartKeepingWork();
     void FormCreate();
@@ -258,6 +295,20 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     bool IsOwnWindow(platform::WindowId window) override;
     void ShowTransferMessage(TransferMessage message) override;
     void ShowProgress(TransferProgress progress) override;
+
+    // The picture as the arena's cells, one step; one that is not square is
+    // refused with a message.
+    void TakeImageAsArena(const QImage& image);
+
+    // The Select tool on the arena image. A press with it is its own (true);
+    // a press with another tool may clear the selection.
+    bool SelectToolPress(Qt::MouseButton button, int x, int y);
+    void SelectToolMove(Qt::MouseButtons buttons, int x, int y);
+    // The selection and the held stamp on screen, and the items that act on them.
+    void ShowSelection();
+    // The selection's dashed box and the held stamp, added to what
+    // ShowPointerOverlay shows.
+    void AddSelectionOverlay(ArenaOverlay& overlay) const;
 
     // Drawing.
     void DrawSwatches();
@@ -286,7 +337,8 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // event and given to the editor.
     void TakePointerSettings();
     // Shows over the arena what the pointer would do: the shape being dragged,
-    // see-through; or, with no button down, the cells a press would paint.
+    // see-through; or, with no button down, the cells a press would paint;
+    // with the selection and the held stamp, in one overlay.
     void ShowPointerOverlay();
     // The tool whose radio button is checked.
     EditTool ChosenTool() const;
@@ -317,6 +369,9 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     bool PillarWarningShown = false;
     // The type whose label is lit.
     CellType SelectedType = Platform;
+    SelectTool Stamps_;
+    // The cell the held stamp's top-left cell follows; none off the image.
+    std::optional<CellPos> StampPointer_;
     bool HotKeyRegistered_ = false;
     platform::GameKeyboard GameKeyboard_;
     std::unique_ptr<TransferTimer> TransferTimer_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/cell_box.h"
 #include "arena/cell_type.h"
 #include "arena/pointer_mapping.h"
 
@@ -13,16 +14,6 @@
 class QPainter;
 
 namespace vorlath {
-
-// A box of cells, both corners included; Left <= Right, Bottom <= Top. Row 0 is
-// the bottom row. It may reach off the grid.
-struct CellBox {
-    int Left = 0;
-    int Bottom = 0;
-    int Right = 0;
-    int Top = 0;
-    bool operator==(const CellBox&) const = default;
-};
 
 // What is drawn over the cells on screen only, never into the bitmap or an
 // exported image: the cells a press would paint, a shape being dragged, the

@@ -127,10 +127,20 @@ bool DescriptionMemo::IsUndoOrRedoKey(const QKeyEvent* event) {
            key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
+bool DescriptionMemo::IsArenaOnlyKey(const QKeyEvent* event) {
+    const QKeyCombination key = event->keyCombination();
+    return key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C) ||
+           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_V) ||
+           key == QKeyCombination(Qt::NoModifier, Qt::Key_Escape);
+}
+
 bool DescriptionMemo::event(QEvent* event) {
-    // Claimed before any shortcut of the window sees them.
+    // Claimed before any shortcut of the window sees them. The editing keys
+    // the memo knows (Ctrl+C, Ctrl+V, Delete, letters ...) it claims itself;
+    // the arena's other keys do nothing while the memo has the keyboard.
     if (event->type() == QEvent::ShortcutOverride &&
-        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        (IsUndoOrRedoKey(static_cast<QKeyEvent*>(event)) ||
+         IsArenaOnlyKey(static_cast<QKeyEvent*>(event)))) {
         event->accept();
         return true;
     }

@@ -45,6 +45,9 @@ class DescriptionMemo : public QPlainTextEdit {
   private:
     // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z.
     static bool IsUndoOrRedoKey(const QKeyEvent* event);
+    // A key of the arena's that a text control would not take for its own:
+    // Ctrl+Shift+C, Ctrl+Shift+V, Esc.
+    static bool IsArenaOnlyKey(const QKeyEvent* event);
     // Whether inserted, in place of the selection, keeps the text one that a
     // file holds as it is and within MaxLength. A character outside the code
     // page is told in a tooltip.

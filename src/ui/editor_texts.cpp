@@ -144,4 +144,12 @@ QStringList PillarStyleItems() {
             QCoreApplication::translate("TMainForm", "3 Trees")};
 }
 
+QString NotSquareText(QSize size) {
+    return Texts::tr("The image is not square: %1 \u00D7 %2").arg(size.width()).arg(size.height());
+}
+
+QString ImportImageCaption() {
+    return Texts::tr("Import image\u2026");
+}
+
 } // namespace vorlath

@@ -6,6 +6,7 @@
 #include "gamelink/platform/game_keyboard.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -134,5 +135,31 @@ QString FitToWindowText();
 // The items of the two style lists, in the order of their numbers.
 QStringList TerrainStyleItems();
 QStringList PillarStyleItems();
+
+// Pictures and cells taken from the clipboard or a file.
+inline constexpr FixedText NoClipboardImageText{
+    QT_TRANSLATE_NOOP("Vorlath", "The clipboard holds no image.")};
+inline constexpr FixedText NoClipboardCellsText{
+    QT_TRANSLATE_NOOP("Vorlath", "The clipboard holds no arena cells.")};
+// "The image is not square: " and the size, as in "800 × 600".
+QString NotSquareText(QSize size);
+
+// The menu commands on pictures and stamps.
+QString ImportImageCaption();
+inline constexpr FixedText CopyImageCaption{QT_TRANSLATE_NOOP("Vorlath", "Copy Image")};
+inline constexpr FixedText PasteImageCaption{QT_TRANSLATE_NOOP("Vorlath", "Paste Image as Arena")};
+inline constexpr FixedText CopyCaption{QT_TRANSLATE_NOOP("Vorlath", "Copy")};
+inline constexpr FixedText CutCaption{QT_TRANSLATE_NOOP("Vorlath", "Cut")};
+inline constexpr FixedText PasteCaption{QT_TRANSLATE_NOOP("Vorlath", "Paste")};
+inline constexpr FixedText DeleteCaption{QT_TRANSLATE_NOOP("Vorlath", "Delete")};
+inline constexpr FixedText SelectAllCaption{QT_TRANSLATE_NOOP("Vorlath", "Select All")};
+inline constexpr FixedText FlipLeftRightCaption{
+    QT_TRANSLATE_NOOP("Vorlath", "Flip Stamp Left-Right")};
+inline constexpr FixedText FlipTopBottomCaption{
+    QT_TRANSLATE_NOOP("Vorlath", "Flip Stamp Top-Bottom")};
+inline constexpr FixedText TurnClockwiseCaption{
+    QT_TRANSLATE_NOOP("Vorlath", "Turn Stamp Clockwise")};
+inline constexpr FixedText TurnCounterClockwiseCaption{
+    QT_TRANSLATE_NOOP("Vorlath", "Turn Stamp Counter-Clockwise")};
 
 } // namespace vorlath

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 
 namespace vorlath {
 
@@ -33,6 +34,17 @@ FileDialogSettings ImageExportDialogSettings() {
     FileDialogSettings settings;
     settings.Filter = ImageFileFilter;
     settings.InitialDir = ArenaFolder;
+    return settings;
+}
+
+FileDialogSettings ImageImportDialogSettings() {
+    FileDialogSettings settings;
+    // The Windows build's Qt reads no JPEG.
+    const bool jpeg = QImageReader::supportedImageFormats().contains("jpeg");
+    settings.Filter = jpeg ? QStringLiteral("Image (*.png *.bmp *.jpg *.jpeg)")
+                           : QStringLiteral("Image (*.png *.bmp)");
+    settings.InitialDir = ArenaFolder;
+    settings.FileMustExist = true;
     return settings;
 }
 

@@ -33,6 +33,9 @@ FileDialogSettings LoadDialogSettings();
 FileDialogSettings SaveDialogSettings();
 // The dialog of Export image: PNG files, starting in the "arenas" folder.
 FileDialogSettings ImageExportDialogSettings();
+// The dialog of Import image: existing PNG and BMP files (and JPEG where Qt
+// reads it), starting in the "arenas" folder.
+FileDialogSettings ImageImportDialogSettings();
 
 enum class FileDialogKind { Open, Save };
 

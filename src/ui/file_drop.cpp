@@ -7,14 +7,31 @@
 
 namespace vorlath {
 
-std::optional<QString> DroppedArenaFile(const QMimeData* data) {
+namespace {
+
+// The one local file a drag carries; nothing for none, several or a remote one.
+std::optional<QString> DroppedLocalFile(const QMimeData* data) {
     if (!data || !data->hasUrls())
         return std::nullopt;
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return std::nullopt;
-    const QString path = urls.front().toLocalFile();
-    if (!HasArenaExtension(path))
+    return urls.front().toLocalFile();
+}
+
+} // namespace
+
+std::optional<QString> DroppedArenaFile(const QMimeData* data) {
+    const auto path = DroppedLocalFile(data);
+    if (!path || !HasArenaExtension(*path))
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> DroppedImageFile(const QMimeData* data) {
+    const auto path = DroppedLocalFile(data);
+    if (!path || !(path->endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+                   path->endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)))
         return std::nullopt;
     return path;
 }

@@ -43,6 +43,7 @@ constexpr KeyRow KeyTable[] = {
     {"E", QT_TRANSLATE_NOOP("Vorlath", "Ellipse")},
     {"Shift+E", QT_TRANSLATE_NOOP("Vorlath", "Filled ellipse")},
     {"Esc", QT_TRANSLATE_NOOP("Vorlath", "cancel the shape being dragged")},
+    {"Esc", QT_TRANSLATE_NOOP("Vorlath", "drop the held stamp and clear the selection")},
     {"Shift + drag",
      QT_TRANSLATE_NOOP("Vorlath", "a square, a circle, or a line at 0, 45 or 90 degrees")},
     {"Ctrl++", QT_TRANSLATE_NOOP("Vorlath", "Zoom In")},
@@ -50,6 +51,17 @@ constexpr KeyRow KeyTable[] = {
     {"Ctrl+-", QT_TRANSLATE_NOOP("Vorlath", "Zoom Out")},
     {"Ctrl+0", QT_TRANSLATE_NOOP("Vorlath", "Actual Size")},
     {"Ctrl+9", QT_TRANSLATE_NOOP("Vorlath", "Fit to Window")},
+    {"Ctrl+Shift+C", QT_TRANSLATE_NOOP("Vorlath", "Copy Image")},
+    {"Ctrl+Shift+V", QT_TRANSLATE_NOOP("Vorlath", "Paste Image as Arena")},
+    {"Ctrl+C", QT_TRANSLATE_NOOP("Vorlath", "copy the selection, or the whole arena")},
+    {"Ctrl+X", QT_TRANSLATE_NOOP("Vorlath", "cut the selection: copy it, then fill it with lava")},
+    {"Ctrl+V", QT_TRANSLATE_NOOP("Vorlath", "hold the copied cells as a stamp")},
+    {"Del", QT_TRANSLATE_NOOP("Vorlath", "fill the selection with lava")},
+    {"Ctrl+A", QT_TRANSLATE_NOOP("Vorlath", "select the whole arena")},
+    {"X", QT_TRANSLATE_NOOP("Vorlath", "flip the held stamp left-right")},
+    {"Y", QT_TRANSLATE_NOOP("Vorlath", "flip the held stamp top-bottom")},
+    {"Z", QT_TRANSLATE_NOOP("Vorlath", "turn the held stamp clockwise")},
+    {"Shift+Z", QT_TRANSLATE_NOOP("Vorlath", "turn the held stamp counter-clockwise")},
     {"Ctrl + wheel", QT_TRANSLATE_NOOP("Vorlath", "zoom in or out about the pointer")},
     {"Wheel", QT_TRANSLATE_NOOP("Vorlath", "scroll the arena when it is larger than its view")},
     {"Space + drag", QT_TRANSLATE_NOOP("Vorlath", "pan the arena")},
@@ -234,6 +246,18 @@ QStringList HelpLines() {
         Texts::tr(
             "   - vorlath --help prints the usage. A file given while the editor runs opens in "
             "that editor."),
+        QString(),
+        Texts::tr("> PICTURES AND STAMPS"),
+        Texts::tr("   - Copy Image (Ctrl+Shift+C) puts the arena's picture on the clipboard; Paste "
+                  "Image as Arena (Ctrl+Shift+V),"),
+        Texts::tr("     Import image (menu File) or a .png/.bmp dropped on the window reads a "
+                  "picture back as the arena."),
+        Texts::tr("   - Select (S): drag on the arena to select; Esc clears. Ctrl+C copies the "
+                  "selection (or the arena),"),
+        Texts::tr("     Ctrl+X cuts, Delete fills it with lava, Ctrl+A selects all. Ctrl+V holds a "
+                  "stamp: click to place it,"),
+        Texts::tr("     X and Y flip it, Z and Shift+Z turn it, Esc or a right click drops it. "
+                  "Mirrors apply."),
         QString(),
         Texts::tr("> KEYS AND MOUSE"),
     };

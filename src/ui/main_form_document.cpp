@@ -67,24 +67,27 @@ void TMainForm::ShowAndOpen(const std::optional<QString>& file) {
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedArenaFile(event->mimeData()))
+    if (DroppedArenaFile(event->mimeData()) || DroppedImageFile(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
-    if (DroppedArenaFile(event->mimeData()))
+    if (DroppedArenaFile(event->mimeData()) || DroppedImageFile(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-    const auto path = DroppedArenaFile(event->mimeData());
-    if (!path)
-        return;
-    event->acceptProposedAction();
-    // Loaded once the drop is over, so that a refusal's message box does not
+    // Taken once the drop is over, so that a refusal's message box does not
     // keep the program the file came from waiting for the drop to end.
-    QMetaObject::invokeMethod(
-        this, [this, file = *path] { LoadArena(file); }, Qt::QueuedConnection);
+    if (const auto path = DroppedArenaFile(event->mimeData())) {
+        event->acceptProposedAction();
+        QMetaObject::invokeMethod(
+            this, [this, file = *path] { LoadArena(file); }, Qt::QueuedConnection);
+    } else if (const auto image = DroppedImageFile(event->mimeData())) {
+        event->acceptProposedAction();
+        QMetaObject::invokeMethod(
+            this, [this, file = *image] { ImportImage(file); }, Qt::QueuedConnection);
+    }
 }
 
 void TMainForm::Menu_SaveClick() {

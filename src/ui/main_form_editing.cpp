@@ -3,6 +3,7 @@
 #include "ui/Vorlath_Code.h"
 
 #include "ui/arena_image.h"
+#include "ui/arena_overlay.h"
 #include "ui/caption_label.h"
 #include "ui/editor_texts.h"
 
@@ -22,6 +23,8 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
                                    Qt::KeyboardModifiers modifiers) {
     RunHandler([&] {
         TakeKeyboardFromMemo();
+        if (SelectToolPress(button, x, y))
+            return;
         MouseButton pressed;
         if (button == Qt::LeftButton)
             pressed = MouseButton::Left;
@@ -42,6 +45,7 @@ void TMainForm::MainImageMouseDown(Qt::MouseButton button, int x, int y,
 void TMainForm::MainImageMouseMove(Qt::MouseButtons buttons, int x, int y,
                                    Qt::KeyboardModifiers modifiers) {
     RunHandler([&] {
+        SelectToolMove(buttons, x, y);
         const ButtonsHeld held{buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
         TakePointerSettings();
         const auto cell = Editor_.Move(held, x, y, modifiers.testFlag(Qt::ShiftModifier));
@@ -64,8 +68,11 @@ void TMainForm::MainImagePointerLeave() {
 
 void TMainForm::CancelShapeKey() {
     RunHandler([this] {
+        // Esc also drops a held stamp and clears the selection.
         Editor_.CancelShape();
-        ShowPointerOverlay();
+        Stamps_.Drop();
+        Stamps_.ClearSelection();
+        ShowSelection();
     });
 }
 
@@ -79,9 +86,10 @@ void TMainForm::ShowPointerOverlay() {
         cells.ForEach([&](int column, int row) {
             overlay.SeeThrough.push_back({{column, row}, shape->Type()});
         });
-    } else if (PointerAt_ && !StrokeOpen_) {
+    } else if (PointerAt_ && !StrokeOpen_ && !Stamps_.Held()) {
         overlay.Outlined = Editor_.OutlineAt(PointerAt_->x(), PointerAt_->y());
     }
+    AddSelectionOverlay(overlay);
     MainImage->SetOverlay(std::move(overlay));
 }
 

@@ -69,6 +69,7 @@ void TMainForm::MainImageStrokeBegin() {
 void TMainForm::MainImageStrokeEnd() {
     RunHandler([this] {
         StrokeOpen_ = false;
+        Stamps_.SelectRelease();
         Editor_.Release();
         ShowPointerOverlay();
     });

@@ -39,7 +39,10 @@ class UndoRedoTest : public QObject {
             if (!item->isSeparator())
                 captions << item->text();
         QCOMPARE(captions, (QStringList{"Reset", "Fill All", "Undo", "Redo", "Mirror left-right",
-                                        "Mirror top-bottom"}));
+                                        "Mirror top-bottom", "Copy Image", "Paste Image as Arena",
+                                        "Copy", "Cut", "Paste", "Delete", "Select All",
+                                        "Flip Stamp Left-Right", "Flip Stamp Top-Bottom",
+                                        "Turn Stamp Clockwise", "Turn Stamp Counter-Clockwise"}));
         QCOMPARE(form->Menu_Undo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
         QCOMPARE(form->Menu_Redo->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
