@@ -269,6 +269,7 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     // Gives the client area's room to the controls: the arena's view takes
     // what the panels leave.
     void ArrangeClient();
+    void KeepStartClient();
     void CreateViewCommands();
     // The window's size and zoom, kept for the next run.
     void KeepWindowSettings() const;
@@ -386,6 +387,9 @@ class TMainForm : public QMainWindow, private EditorListener, private TransferWi
     std::vector<PlacedControl> Placed_;
     // Scrolls the panel on the right when the window is shorter than it.
     QScrollBar* RightPanelBar_ = nullptr;
+    // The client area the start-up size was worked out for; the menu bar's
+    // height is known for sure only once the window is shown.
+    std::optional<QSize> StartClient_;
 };
 
 } // namespace vorlath

@@ -106,9 +106,25 @@ void TMainForm::ArrangeClient() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize && RightPanelBar_)
+    if (watched == centralWidget() && event->type() == QEvent::Resize && RightPanelBar_) {
+        if (StartClient_ && isVisible())
+            KeepStartClient();
         ArrangeClient();
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::KeepStartClient() {
+    // Where the menu bar came out taller or shorter than it said before the
+    // window was shown, the window grows or shrinks by the difference once, so
+    // that the arena keeps the room it was given.
+    const int difference = StartClient_->height() - centralWidget()->height();
+    StartClient_.reset();
+    const QScreen* shown = screen();
+    if (difference == 0 || !shown ||
+        frameGeometry().height() + difference > shown->availableGeometry().height())
+        return;
+    resize(width(), height() + difference);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -146,6 +162,7 @@ void TMainForm::PlaceAtStart() {
         size = start;
     size = size.boundedTo(room).expandedTo(minimumSizeHint());
     resize(size);
+    StartClient_ = QSize(size.width(), size.height() - menuHeight);
     // Sizes the client area and the view now, for the zoom that fits it.
     centralWidget()->resize(size.width(), size.height() - menuHeight);
     ArrangeClient();
