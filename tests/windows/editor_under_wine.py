@@ -158,6 +158,10 @@ def paint(origin, cells):
     click(control_point(origin, *RADIO_FLOOD))
     click(cell_centre(origin, 0, 0))
     flood_fill(cells, 0, 0, ICE)
+    # The outline of the cells a click would paint follows the pointer over
+    # the arena; off it, the screen shows the cells alone.
+    point = control_point(origin, 1000, 700)
+    xdotool("mousemove", str(point[0]), str(point[1]))
 
 
 def save_as(origin, path):
