@@ -60,9 +60,10 @@ class Receiver:
     def focus(self):
         """Gives the receiver the keyboard focus and forgets what it got. A
         click below its EDIT control makes it Wine's foreground window too, the
-        one that SendInput's keystrokes reach."""
+        one that SendInput's keystrokes reach. The point is high in the window:
+        the editor opens centred on the screen, over the receiver's lower part."""
         xdotool("windowfocus", "--sync", self.window[0])
-        xdotool("mousemove", "--window", self.window[0], "400", "150", "click", "1")
+        xdotool("mousemove", "--window", self.window[0], "400", "60", "click", "1")
         with self.lock:
             self.text = ""
 
