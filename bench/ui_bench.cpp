@@ -10,6 +10,8 @@
 #include "ui/caption_label.h"
 #include "ui/vorlath_application.h"
 
+#include "fill_timing.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -30,36 +32,6 @@
 
 namespace vorlath::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
-
-// Filling the arena bitmap once: the unit every figure is given in.
-class BitmapFill {
-  public:
-    explicit BitmapFill(int side = 650) : Bitmap_(side, side, QImage::Format_RGB32) {}
-    Clock::duration Time() {
-        const auto start = Clock::now();
-        Bitmap_.fill(++Fills_ % 2 ? Qt::black : Qt::white);
-        benchmark::DoNotOptimize(Bitmap_.constBits());
-        return Clock::now() - start;
-    }
-
-  private:
-    QImage Bitmap_;
-    int Fills_ = 0;
-};
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 
 std::unique_ptr<TMainForm> ShownForm() {
     auto form = std::make_unique<TMainForm>(platform::FakeGameKeyboard());

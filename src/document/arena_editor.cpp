@@ -75,9 +75,7 @@ void ArenaEditor::Tell() {
         }
     } clearAfter{Changed_, Telling_};
     const bool cells = !Changed_.Empty();
-    if (!cells && !pending.FieldsChanged && !pending.DocumentReplaced &&
-        !pending.SelectedTypeChanged && !pending.StrokeBegan && !pending.StrokeEnded &&
-        !pending.HistoryDropped && !pending.StatusChanged)
+    if (!cells && !pending.Any() && !pending.StatusChanged)
         return;
     const EditorReport report{
         .Cells = Changed_,
@@ -91,12 +89,7 @@ void ArenaEditor::Tell() {
         .CanRedo = History_.CanRedo(),
         .DocumentEdited =
             cells || pending.FieldsChanged || pending.DocumentReplaced || pending.StatusChanged,
-        .FieldsChanged = pending.FieldsChanged,
-        .DocumentReplaced = pending.DocumentReplaced,
-        .SelectedTypeChanged = pending.SelectedTypeChanged,
-        .StrokeBegan = pending.StrokeBegan,
-        .StrokeEnded = pending.StrokeEnded,
-        .HistoryDropped = pending.HistoryDropped,
+        .Events = pending,
     };
     Telling_ = true;
     for (EditorListener* listener : Listeners_)

@@ -24,6 +24,25 @@ namespace vorlath {
 
 struct KeptWork;
 
+// What one operation of the editor did beside changing cells.
+struct EditorEvents {
+    // The styles and the description may differ from what is shown: New, a
+    // load, a restore, an undo or a redo.
+    bool FieldsChanged = false;
+    // New, a load or a restore put another document in place.
+    bool DocumentReplaced = false;
+    bool SelectedTypeChanged = false;
+    bool StrokeBegan = false;
+    bool StrokeEnded = false;
+    // Recording the step found no memory: the history was dropped.
+    bool HistoryDropped = false;
+
+    bool Any() const {
+        return FieldsChanged || DocumentReplaced || SelectedTypeChanged || StrokeBegan ||
+               StrokeEnded || HistoryDropped;
+    }
+};
+
 // What one operation of the editor changed, told once when it has ended. The
 // grid, the document and the history already stand as it left them.
 struct EditorReport {
@@ -42,16 +61,7 @@ struct EditorReport {
     // Something of the document may have changed: cells, styles, description,
     // file or status.
     bool DocumentEdited = false;
-    // The styles and the description may differ from what is shown: New, a
-    // load, a restore, an undo or a redo.
-    bool FieldsChanged = false;
-    // New, a load or a restore put another document in place.
-    bool DocumentReplaced = false;
-    bool SelectedTypeChanged = false;
-    bool StrokeBegan = false;
-    bool StrokeEnded = false;
-    // Recording the step found no memory: the history was dropped.
-    bool HistoryDropped = false;
+    EditorEvents Events;
 };
 
 // Told what the editor does. A listener reads the editor from here and never
@@ -171,13 +181,7 @@ class ArenaEditor final : private ArenaHooks {
 
   private:
     // What the operation under way has to report.
-    struct Pending {
-        bool FieldsChanged = false;
-        bool DocumentReplaced = false;
-        bool SelectedTypeChanged = false;
-        bool StrokeBegan = false;
-        bool StrokeEnded = false;
-        bool HistoryDropped = false;
+    struct Pending : EditorEvents {
         bool StatusChanged = false;
     };
 

@@ -39,13 +39,13 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 void RecoveryKeeper::EditorChanged(const EditorReport& report) {
-    if (report.StrokeBegan)
+    if (report.Events.StrokeBegan)
         StrokeBegan();
-    if (report.DocumentReplaced)
+    if (report.Events.DocumentReplaced)
         DocumentReplaced();
     if (report.DocumentEdited)
         DocumentChanged();
-    if (report.StrokeEnded)
+    if (report.Events.StrokeEnded)
         StrokeEnded();
 }
 

@@ -37,16 +37,16 @@ void TMainForm::EditorChanged(const EditorReport& report) {
         MainImage->CellsChanged(ChangedPixels(Geometry_, report.Cells));
         ShowWarnings(report);
     }
-    if (report.FieldsChanged)
+    if (report.Events.FieldsChanged)
         ShowDocument();
     if (report.DocumentEdited)
         ShowDocumentStatus(report.Status);
-    if (report.SelectedTypeChanged)
+    if (report.Events.SelectedTypeChanged)
         ShowSelectedType();
     Menu_Undo->setEnabled(report.CanUndo);
     Menu_Redo->setEnabled(report.CanRedo);
     // Shown once the operation that found no memory has ended, not inside it.
-    if (report.HistoryDropped)
+    if (report.Events.HistoryDropped)
         QMetaObject::invokeMethod(
             this, [this] { ShowMessage(HistoryDroppedText); }, Qt::QueuedConnection);
 }

@@ -1,18 +1,12 @@
 #include "arena/brush.h"
 #include "arena/pointer_input.h"
 #include "support/arena_fixture.h"
+#include "support/painting_settings.h"
 
 #include <vector>
 
 namespace vorlath::test {
 namespace {
-
-// Sets the brush the way the size track does, from a fresh start.
-BrushSettings BrushOfSize(int size) {
-    BrushSettings brush;
-    brush.ChangeSize(size);
-    return brush;
-}
 
 // The cells of a square of columns and rows (bounds included), in row order.
 std::vector<CellPos> CellsOf(int firstColumn, int lastColumn, int firstRow, int lastRow) {

@@ -3,6 +3,7 @@
 #include "arena/view/clipboard_cells.h"
 #include "arena/view/image_cells.h"
 #include "arena/view/image_file.h"
+#include "support/counting_stamp.h"
 
 #include <QBuffer>
 #include <QMimeData>
@@ -11,13 +12,6 @@
 
 namespace vorlath::test {
 namespace {
-
-Stamp CountingStamp(int width, int height) {
-    Stamp stamp{width, height, {}};
-    for (int i = 0; i < width * height; ++i)
-        stamp.Cells.push_back(i % TerrainTypeCount);
-    return stamp;
-}
 
 QByteArray Encoded(const QImage& image, const char* format) {
     QByteArray bytes;

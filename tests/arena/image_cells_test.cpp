@@ -4,6 +4,7 @@
 #include "arena/view/arena_drawing.h"
 #include "arena/view/image_cells.h"
 #include "arena/view/image_file.h"
+#include "support/random_grid.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -31,15 +32,6 @@ const CellPictures& Pictures() {
 
 QImage ArenaPicture(const ArenaGrid& grid, bool bordersOn) {
     return DrawArena(Pictures(), Geometry, grid, bordersOn);
-}
-
-ArenaGrid RandomGrid(unsigned seed) {
-    std::mt19937 random(seed);
-    ArenaGrid grid;
-    for (auto& column : grid)
-        for (CellType& cell : column)
-            cell = static_cast<CellType>(random() % TerrainTypeCount);
-    return grid;
 }
 
 ArenaGrid GridOfOneType(CellType type) {

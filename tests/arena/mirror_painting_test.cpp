@@ -5,16 +5,12 @@
 #include "arena/mirror.h"
 #include "arena/pointer_input.h"
 #include "support/arena_fixture.h"
+#include "support/painting_settings.h"
 
 #include <vector>
 
 namespace vorlath::test {
 namespace {
-
-const MirrorModes NoMirror{false, false};
-const MirrorModes LeftRight{true, false};
-const MirrorModes TopBottom{false, true};
-const MirrorModes FourWay{true, true};
 
 std::vector<CellPos> PlacesOf(CellPos cell, MirrorModes modes) {
     const MirrorPlaces places = MirrorPlacesOf(cell, modes);
@@ -45,18 +41,7 @@ TEST(MirrorPlacesTest, EachPlaceOnceStartingWithTheCellItself) {
         EXPECT_EQ(PlacesOf(c.cell, c.modes), c.places) << c.cell.Column << "," << c.cell.Row;
 }
 
-class MirrorPaintingTest : public ArenaFixture {
-  protected:
-    // Every cell equals its images under the modes.
-    bool Symmetric(MirrorModes modes) const {
-        for (int column = 0; column < GridSize; ++column)
-            for (int row = 0; row < GridSize; ++row)
-                for (const CellPos place : MirrorPlacesOf({column, row}, modes))
-                    if (arena.Cell(place.Column, place.Row) != arena.Cell(column, row))
-                        return false;
-        return true;
-    }
-};
+using MirrorPaintingTest = ArenaFixture;
 
 // Brush sizes 1, 2 and 15 at the centre, the bottom edge and the bottom-left
 // corner, in each mode: how many cells one press changes.

@@ -4,22 +4,13 @@
 #include "support/arena_fixture.h"
 #include "support/ascii_grid.h"
 #include "support/cell_pixels.h"
+#include "support/painting_settings.h"
 
 #include <string>
 #include <vector>
 
 namespace vorlath::test {
 namespace {
-
-BrushSettings BrushOfSize(int size) {
-    BrushSettings brush;
-    brush.ChangeSize(size);
-    return brush;
-}
-
-const MirrorModes NoMirror{false, false};
-const MirrorModes LeftRight{true, false};
-const MirrorModes FourWay{true, true};
 
 TEST(SquareOnCellTest, LiesAsAPressInTheMiddleOfTheCell) {
     const ImageGeometry geometry;
@@ -42,7 +33,7 @@ TEST(ShapeCoverTest, CoversWhatASquareOnEachCellCovers) {
     };
     for (int size = MinBrushSize; size <= MaxBrushSize; ++size) {
         const BrushSettings brush = BrushOfSize(size);
-        for (const MirrorModes mirror : {NoMirror, LeftRight, MirrorModes{false, true}, FourWay}) {
+        for (const MirrorModes mirror : {NoMirror, LeftRight, TopBottom, FourWay}) {
             for (const std::vector<CellPos>& cells : shapes) {
                 std::vector<BrushSquare> squares;
                 for (const CellPos cell : cells)

@@ -1,6 +1,7 @@
 // The clipboard form of a stamp: what is written comes back, and nothing else
 // is taken.
 #include "arena/stamp_bytes.h"
+#include "support/counting_stamp.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 
 namespace vorlath::test {
 namespace {
-
-Stamp CountingStamp(int width, int height) {
-    Stamp stamp{width, height, {}};
-    for (int i = 0; i < width * height; ++i)
-        stamp.Cells.push_back(i % TerrainTypeCount);
-    return stamp;
-}
 
 TEST(StampBytesTest, EveryStampComesBack) {
     for (const auto& [width, height] : {std::pair{1, 1}, {1, 65}, {65, 1}, {7, 4}, {65, 65}}) {

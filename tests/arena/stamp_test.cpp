@@ -3,6 +3,7 @@
 #include "arena/stamp.h"
 #include "support/arena_fixture.h"
 #include "support/ascii_grid.h"
+#include "support/painting_settings.h"
 
 #include <random>
 #include <string>
@@ -11,11 +12,6 @@
 
 namespace vorlath::test {
 namespace {
-
-const MirrorModes NoMirror{false, false};
-const MirrorModes LeftRight{true, false};
-const MirrorModes TopBottom{false, true};
-const MirrorModes FourWay{true, true};
 
 // A stamp drawn as it looks: its first line is its top row.
 Stamp StampOf(const std::vector<std::string_view>& picture) {
@@ -51,14 +47,6 @@ Stamp RandomStamp(int width, int height, unsigned seed) {
 
 class StampTest : public ArenaFixture {
   protected:
-    bool Symmetric(MirrorModes modes) const {
-        for (int column = 0; column < GridSize; ++column)
-            for (int row = 0; row < GridSize; ++row)
-                for (const CellPos place : MirrorPlacesOf({column, row}, modes))
-                    if (arena.Cell(place.Column, place.Row) != arena.Cell(column, row))
-                        return false;
-        return true;
-    }
     int NotLava() const { return CellTotal - arena.Counts()[Lava]; }
 };
 

@@ -25,8 +25,8 @@ class ReportLog : public EditorListener {
     };
     void EditorChanged(const EditorReport& report) override {
         entries.push_back({report.Cells.Size(), report.ChangedBox, report.Status,
-                           report.FieldsChanged, report.DocumentReplaced,
-                           report.SelectedTypeChanged});
+                           report.Events.FieldsChanged, report.Events.DocumentReplaced,
+                           report.Events.SelectedTypeChanged});
     }
     void DocumentReplacing() override { ++replacing; }
 

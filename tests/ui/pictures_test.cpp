@@ -6,6 +6,7 @@
 #include "arena/view/arena_drawing.h"
 #include "arena/view/image_cells.h"
 #include "arena/view/image_file.h"
+#include "support/random_grid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,14 +83,6 @@ class PicturesTest : public QObject {
     static QImage PictureOf(const ArenaGrid& grid) {
         const CellPictures pictures(10);
         return DrawArena(pictures, ImageGeometry{}, grid, true);
-    }
-    static ArenaGrid RandomGrid(unsigned seed) {
-        std::mt19937 random(seed);
-        ArenaGrid grid;
-        for (auto& column : grid)
-            for (CellType& cell : column)
-                cell = static_cast<CellType>(random() % TerrainTypeCount);
-        return grid;
     }
 
   private slots:
