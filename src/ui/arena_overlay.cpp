@@ -78,21 +78,6 @@ unsigned OutlineSidesAt(const CellMap& outlined, std::size_t index) {
            (outlined[index - width] == 0 ? BottomSide : 0u);
 }
 
-unsigned OutlineSides(const CellMap& outlined, CellPos cell) {
-    if (outlined.Get(cell) == 0)
-        return 0;
-    unsigned sides = 0;
-    if (outlined.Get({cell.Column - 1, cell.Row}) == 0)
-        sides |= LeftSide;
-    if (outlined.Get({cell.Column + 1, cell.Row}) == 0)
-        sides |= RightSide;
-    if (outlined.Get({cell.Column, cell.Row + 1}) == 0)
-        sides |= TopSide;
-    if (outlined.Get({cell.Column, cell.Row - 1}) == 0)
-        sides |= BottomSide;
-    return sides;
-}
-
 // The box round the cells of the overlays with one free cell on each side;
 // empty (Right < Left) when they hold no cells.
 CellBox BoxAround(std::initializer_list<const ArenaOverlay*> overlays) {
@@ -143,25 +128,45 @@ CellMap SeeThroughMap(const ArenaOverlay& overlay, const CellBox& box) {
     return map;
 }
 
-// The cells marked in changed, as the widget pixels of runs along each row.
+// The cells marked in changed, as the widget pixels of runs along each row;
+// rows whose runs span the same columns join into one band, so that a moving
+// outline repaints a few tall strips rather than a strip per row and column.
 QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
-    std::vector<QRect> runs;
+    struct Run {
+        int First;
+        int Last;
+        bool operator==(const Run&) const = default;
+    };
     const CellBox& box = changed.Box();
+    std::vector<QRect> rects;
+    std::vector<Run> band;
+    std::vector<Run> runs;
+    int bandTop = box.Top;
+    const auto closeBand = [&](int bottomRow) {
+        for (const Run& run : band)
+            rects.push_back(place({run.First, bandTop}).united(place({run.Last, bottomRow})));
+    };
     for (int row = box.Top; row >= box.Bottom; --row) {
+        runs.clear();
         for (int column = box.Left; column <= box.Right; ++column) {
             if (changed.Get({column, row}) == 0)
                 continue;
             const int first = column;
             while (column < box.Right && changed.Get({column + 1, row}) != 0)
                 ++column;
-            runs.push_back(place({first, row}).united(place({column, row})));
+            runs.push_back({first, column});
+        }
+        if (runs != band) {
+            closeBand(row + 1);
+            band.swap(runs);
+            bandTop = row;
         }
     }
-    // Rows of cells are bands of one height from the top down, and runs lie
-    // apart from left to right: the order the region keeps, so that it is
-    // taken whole rather than joined run by run.
+    closeBand(box.Bottom);
+    // Bands from the top down, runs apart from left to right: the order the
+    // region keeps, so that it is taken whole rather than joined rect by rect.
     QRegion region;
-    region.setRects(runs.data(), static_cast<int>(runs.size()));
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
 }
 
@@ -256,29 +261,56 @@ std::vector<Fill> OverlayFills(const ArenaOverlay& overlay, const CellPlacement&
     // One outline round the outlined cells, along the sides where no other
     // outlined cell lies; white stands out on every terrain colour but the ice.
     const QColor white(Qt::white);
-    const auto outline = [&](CellPos cell, unsigned sides) {
-        const QRect r = place(cell);
-        if (sides & LeftSide)
-            fills.push_back({QRect(r.left(), r.top(), 1, r.height()), white});
-        if (sides & RightSide)
-            fills.push_back({QRect(r.right(), r.top(), 1, r.height()), white});
-        if (sides & TopSide)
-            fills.push_back({QRect(r.left(), r.top(), r.width(), 1), white});
-        if (sides & BottomSide)
-            fills.push_back({QRect(r.left(), r.bottom(), r.width(), 1), white});
-    };
     const CellBox box = BoxAround({&overlay});
     if (!Mappable(box)) {
-        for (const CellPos& cell : overlay.Outlined)
-            outline(cell, LeftSide | RightSide | TopSide | BottomSide);
+        for (const CellPos& cell : overlay.Outlined) {
+            const QRect r = place(cell);
+            fills.push_back({QRect(r.left(), r.top(), 1, r.height()), white});
+            fills.push_back({QRect(r.right(), r.top(), 1, r.height()), white});
+            fills.push_back({QRect(r.left(), r.top(), r.width(), 1), white});
+            fills.push_back({QRect(r.left(), r.bottom(), r.width(), 1), white});
+        }
         return fills;
     }
-    CellMap outlined = OutlinedMap(overlay, box);
-    for (const CellPos& cell : overlay.Outlined) {
-        if (outlined.Get(cell) == 2)
-            continue; // listed twice
-        outline(cell, OutlineSides(outlined, cell));
-        outlined.Set(cell, 2);
+    // Sides that follow on along a row or a column are one line each.
+    const CellMap outlined = OutlinedMap(overlay, box);
+    const auto width = static_cast<std::size_t>(outlined.Width());
+    std::vector<unsigned> sides(outlined.Size());
+    for (std::size_t index = 0; index < sides.size(); ++index)
+        sides[index] = OutlineSidesAt(outlined, index);
+    const auto sidesAt = [&](int column, int row) {
+        return sides[static_cast<std::size_t>(row - box.Bottom) * width +
+                     static_cast<std::size_t>(column - box.Left)];
+    };
+    for (int row = box.Top; row >= box.Bottom; --row) {
+        for (const Side side : {TopSide, BottomSide}) {
+            for (int column = box.Left; column <= box.Right; ++column) {
+                if ((sidesAt(column, row) & side) == 0)
+                    continue;
+                const int first = column;
+                while (column < box.Right && (sidesAt(column + 1, row) & side) != 0)
+                    ++column;
+                const QRect run = place({first, row}).united(place({column, row}));
+                fills.push_back(
+                    {QRect(run.left(), side == TopSide ? run.top() : run.bottom(), run.width(), 1),
+                     white});
+            }
+        }
+    }
+    for (int column = box.Left; column <= box.Right; ++column) {
+        for (const Side side : {LeftSide, RightSide}) {
+            for (int row = box.Top; row >= box.Bottom; --row) {
+                if ((sidesAt(column, row) & side) == 0)
+                    continue;
+                const int first = row;
+                while (row > box.Bottom && (sidesAt(column, row - 1) & side) != 0)
+                    --row;
+                const QRect run = place({column, first}).united(place({column, row}));
+                fills.push_back(
+                    {QRect(side == LeftSide ? run.left() : run.right(), run.top(), 1, run.height()),
+                     white});
+            }
+        }
     }
     return fills;
 }

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
+
+Q_DECLARE_METATYPE(std::vector<vorlath::CellPos>)
 
 namespace vorlath::test {
 
@@ -26,6 +29,30 @@ std::vector<CellPos> Square(int left, int bottom, int side) {
 
 QPoint Middle(CellPos cell) {
     return Place(cell).center();
+}
+
+// The outline as it should be, pixel by pixel: a pixel is white when it lies on
+// a side of an outlined cell that has no outlined cell beside it.
+QImage ModelOutline(const std::vector<CellPos>& outlined) {
+    QImage image(650, 650, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const auto has = [&](int column, int row) {
+        return std::find(outlined.begin(), outlined.end(), CellPos{column, row}) != outlined.end();
+    };
+    for (const CellPos& cell : outlined) {
+        const QRect r = Place(cell);
+        for (int i = 0; i < 10; ++i) {
+            if (!has(cell.Column - 1, cell.Row))
+                image.setPixel(r.left(), r.top() + i, 0xFFFFFFFF);
+            if (!has(cell.Column + 1, cell.Row))
+                image.setPixel(r.right(), r.top() + i, 0xFFFFFFFF);
+            if (!has(cell.Column, cell.Row + 1))
+                image.setPixel(r.left() + i, r.top(), 0xFFFFFFFF);
+            if (!has(cell.Column, cell.Row - 1))
+                image.setPixel(r.left() + i, r.bottom(), 0xFFFFFFFF);
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -62,6 +89,36 @@ class ArenaOverlayTest : public QObject {
         QVERIFY(white(alone.left() + 5, alone.bottom()));
     }
 
+    // Sides that follow on are drawn as one line: shapes with holes, notches,
+    // diagonal touches and cells at the arena's edges.
+    void TheOutlineMatchesItsCellsPixelForPixel_data() {
+        QTest::addColumn<std::vector<CellPos>>("outlined");
+        std::vector<CellPos> ring = Square(20, 20, 5);
+        ring.erase(std::find(ring.begin(), ring.end(), CellPos{22, 22}));
+        std::vector<CellPos> notched = Square(0, 0, 4);
+        notched.erase(std::find(notched.begin(), notched.end(), CellPos{1, 3}));
+        notched.push_back({4, 1});
+        QTest::newRow("ring") << ring;
+        QTest::newRow("notched, at the corner") << notched;
+        QTest::newRow("diagonal") << std::vector<CellPos>{{30, 30}, {31, 31}, {32, 30}};
+        QTest::newRow("top right") << Square(61, 61, 4);
+        std::vector<CellPos> scattered;
+        for (int i = 0; i < 200; ++i)
+            scattered.push_back({(i * 37) % 65, (i * 11 + i / 7) % 65});
+        QTest::newRow("scattered") << scattered;
+    }
+    void TheOutlineMatchesItsCellsPixelForPixel() {
+        QFETCH(std::vector<CellPos>, outlined);
+        QImage image(650, 650, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        ArenaOverlay overlay;
+        overlay.Outlined = outlined;
+        QPainter painter(&image);
+        DrawOverlay(painter, overlay, Place);
+        painter.end();
+        QCOMPARE(image, ModelOutline(outlined));
+    }
+
     void AChangeRepaintsTheCellsThatLookDifferent() {
         ArenaOverlay before;
         before.Outlined = Square(10, 10, 5);
@@ -79,6 +136,10 @@ class ArenaOverlayTest : public QObject {
         QVERIFY(!change.contains(Middle({12, 12})));
         QVERIFY(!change.contains(Middle({13, 12})));
         QVERIFY(!change.contains(Middle({41, 40})));
+        // Rows alike join into bands: two strips of two columns each.
+        QCOMPARE(change.rectCount(), 2);
+        QCOMPARE(change, QRegion(Place({10, 14}).united(Place({11, 10}))) +
+                             QRegion(Place({14, 14}).united(Place({15, 10}))));
 
         // A see-through cell of another type, and one taken away.
         after = before;
