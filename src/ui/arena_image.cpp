@@ -373,7 +373,27 @@ void ArenaImage::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-QPoint ArenaImage::ToolPosition(QPointF position) const {
+QPointF ArenaImage::PointerPosition(const QSinglePointEvent& event) const {
+    // On a scaled screen the toolkit rounds the pointer to whole logical
+    // pixels, so the last device pixels of one logical pixel would read as
+    // the next. The window system still knows the device pixel; it is taken
+    // when it rounds to the event's position, that is, when the pointer has
+    // not moved on since.
+    const QPointF reported = event.position();
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1 || !PointerInWindow)
+        return reported;
+    const std::optional<QPoint> device = PointerInWindow();
+    if (!device)
+        return reported;
+    const QPointF exact = QPointF(*device) / ratio - QPointF(mapTo(window(), QPoint(0, 0)));
+    if (std::abs(exact.x() - reported.x()) > 0.5 || std::abs(exact.y() - reported.y()) > 0.5)
+        return reported;
+    return exact;
+}
+
+QPoint ArenaImage::ToolPosition(const QSinglePointEvent& event) const {
+    const QPointF position = PointerPosition(event);
     const ZoomedImage shown = Shown();
     return {shown.ImageX(Pixel(position.x()), Scroll_.x()),
             shown.ToolY(Pixel(position.y()), Scroll_.y())};
@@ -393,7 +413,7 @@ void ArenaImage::mousePressEvent(QMouseEvent* event) {
         if (OnStrokeBegin)
             OnStrokeBegin();
     }
-    const QPoint at = ToolPosition(event->position());
+    const QPoint at = ToolPosition(*event);
     if (OnMouseDown)
         OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
@@ -407,7 +427,7 @@ void ArenaImage::mouseMoveEvent(QMouseEvent* event) {
     }
     if (event->buttons() == Qt::NoButton)
         EndStroke();
-    const QPoint at = ToolPosition(event->position());
+    const QPoint at = ToolPosition(*event);
     if (OnMouseMove)
         OnMouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QScrollBar;
+class QSinglePointEvent;
 
 namespace vorlath {
 
@@ -80,6 +81,9 @@ class ArenaImage : public QWidget {
     // when the image stops receiving the mouse: it is hidden, its window is
     // deactivated or blocked by a modal window, or a move comes with no button
     // held (the release went elsewhere).
+    // Where the pointer is now, in the device pixels of the top-level window;
+    // nullopt where that cannot be told.
+    std::function<std::optional<QPoint>()> PointerInWindow;
     std::function<void()> OnStrokeBegin;
     std::function<void()> OnStrokeEnd;
     // After each change of the zoom.
@@ -113,8 +117,10 @@ class ArenaImage : public QWidget {
     QSize ViewportSize() const;
     void UpdateScrollBars();
     void ScrollTo(QPoint scroll);
-    // Tool positions of a point of the view.
-    QPoint ToolPosition(QPointF position) const;
+    // A pointer event's position on the view, to the device pixel.
+    QPointF PointerPosition(const QSinglePointEvent& event) const;
+    // The tools' position of a pointer event on the view.
+    QPoint ToolPosition(const QSinglePointEvent& event) const;
     void EndStroke();
 
     const ArenaGrid* Grid_ = nullptr;

@@ -241,6 +241,10 @@ void TMainForm::ConnectEvents() {
     MainImage->OnMouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                                     int x, int y) { MainImageMouseMove(buttons, x, y, modifiers); };
     MainImage->OnPointerLeave = [this] { MainImagePointerLeave(); };
+    MainImage->PointerInWindow = [this]() -> std::optional<QPoint> {
+        const auto point = GameKeyboard_.Focus->PointerIn(winId());
+        return point ? std::optional<QPoint>(QPoint(point->X, point->Y)) : std::nullopt;
+    };
     // The outline under the pointer follows the tool, as it follows the brush
     // size and the mirrors.
     for (const ToolChoice& choice : ToolChoices())

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace vorlath::platform {
@@ -17,6 +18,13 @@ enum class HotKeyResult {
 // A top-level window of the windowing system: an X window id, or a Windows HWND.
 using WindowId = std::uint64_t;
 inline constexpr WindowId NoWindow = 0;
+
+// A point in a window's own pixels of the screen (device pixels), from the
+// top-left corner of its client area.
+struct DevicePoint {
+    int X = 0;
+    int Y = 0;
+};
 
 // Where keystrokes go now.
 struct KeyboardFocus {
@@ -64,6 +72,9 @@ class WindowFocus {
     // The top-level window under the pointer; NoWindow over the bare desktop.
     virtual WindowId TopLevelUnderPointer() = 0;
     virtual bool WindowExists(WindowId window) = 0;
+    // Where the pointer is now over window, in the screen's own pixels: exact
+    // where a scaled screen leaves the toolkit only rounded positions.
+    virtual std::optional<DevicePoint> PointerIn(WindowId /*window*/) { return std::nullopt; }
 
     // From HoldStill to LetGo, other programs can neither move the focus or
     // the pointer nor close a window, so that what was found before a step

@@ -32,4 +32,12 @@ bool WindowsWindowFocus::WindowExists(WindowId window) {
     return window != NoWindow && IsWindow(reinterpret_cast<HWND>(window)) != FALSE;
 }
 
+std::optional<DevicePoint> WindowsWindowFocus::PointerIn(WindowId window) {
+    POINT pointer;
+    if (window == NoWindow || !GetCursorPos(&pointer) ||
+        !ScreenToClient(reinterpret_cast<HWND>(window), &pointer))
+        return std::nullopt;
+    return DevicePoint{pointer.x, pointer.y};
+}
+
 } // namespace vorlath::platform

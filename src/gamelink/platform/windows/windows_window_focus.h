@@ -11,6 +11,7 @@ class WindowsWindowFocus final : public WindowFocus {
     KeyboardFocus Focus() override;
     WindowId TopLevelUnderPointer() override;
     bool WindowExists(WindowId window) override;
+    std::optional<DevicePoint> PointerIn(WindowId window) override;
 };
 
 } // namespace vorlath::platform

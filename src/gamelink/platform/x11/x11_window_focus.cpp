@@ -101,6 +101,16 @@ bool X11WindowFocus::WindowExists(WindowId window) {
            nullptr;
 }
 
+std::optional<DevicePoint> X11WindowFocus::PointerIn(WindowId window) {
+    if (window == NoWindow || window > std::numeric_limits<xcb_window_t>::max())
+        return std::nullopt;
+    const auto reply = Take(xcb_query_pointer_reply, Connection_,
+                            xcb_query_pointer(Connection_, static_cast<xcb_window_t>(window)));
+    if (!reply || !reply->same_screen)
+        return std::nullopt;
+    return DevicePoint{reply->win_x, reply->win_y};
+}
+
 std::optional<X11WindowFocus::Windows> X11WindowFocus::PathToRoot(std::uint32_t window) {
     Windows path;
     for (int level = 0; level < MaxAncestors; ++level) {

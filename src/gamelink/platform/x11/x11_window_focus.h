@@ -28,6 +28,7 @@ class X11WindowFocus final : public WindowFocus {
     KeyboardFocus Focus() override;
     WindowId TopLevelUnderPointer() override;
     bool WindowExists(WindowId window) override;
+    std::optional<DevicePoint> PointerIn(WindowId window) override;
     void HoldStill() override;
     void LetGo() override;
 
