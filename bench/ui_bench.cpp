@@ -221,6 +221,30 @@ void BM_RepaintDetailedArena(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintDetailedArena);
 
+// Placing a held stamp of the whole detailed arena through the window: the
+// press, the cells set as one undo step, and the repaint. The stamp lands one
+// column further right every other time, so that most cells change.
+void BM_PlaceWholeStampThroughWindow(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto form = ShownForm();
+    SaveDetailedArena(*form, folder.filePath("detailed.vrl"), 1);
+    form->LoadArena(folder.filePath("detailed.vrl"));
+    form->Menu_SelectAll->trigger();
+    form->Menu_Copy->trigger();
+    form->Menu_Paste->trigger();
+    if (!form->Menu_FlipLeftRight->isEnabled()) {
+        state.SkipWithError("no stamp is held");
+        return;
+    }
+    MeasureCommand(state, *form, [&form](int i) {
+        const int x = i % 2 == 0 ? 5 : 15;
+        form->MainImageStrokeBegin();
+        form->MainImageMouseDown(Qt::LeftButton, x, 5);
+        form->MainImageStrokeEnd();
+    });
+}
+BENCHMARK(BM_PlaceWholeStampThroughWindow);
+
 // The whole detailed arena at 200 %, against a fill of a bitmap of its size.
 void BM_RepaintZoomed200(benchmark::State& state) {
     QTemporaryDir folder;
