@@ -18,10 +18,20 @@ CellSet ShapeCover(const std::vector<CellPos>& cells, const BrushSettings& brush
     // the rows and then along the columns, each counting where runs begin and
     // end.
     const BrushSquare reach = SquareOnCell({0, 0}, brush);
+    CellSet covered;
+    if (reach.FirstColumn == 0 && reach.LastColumn == 0 && reach.FirstRow == 0 &&
+        reach.LastRow == 0) {
+        // A brush of one cell covers the cells themselves.
+        for (const CellPos cell : cells)
+            covered.Add(cell.Column, cell.Row);
+        return covered.Mirrored(mirror);
+    }
     constexpr int FirstRow = -MaxBrushSize;
     constexpr int Rows = GridSize + 2 * MaxBrushSize;
     std::array<std::array<int, GridSize + 1>, Rows> rowRuns{};
-    bool any = false;
+    // Only the rows and columns the shape reaches are walked.
+    int lowestRow = Rows;
+    int highestRow = -1;
     for (const CellPos cell : cells) {
         const int from = std::max(cell.Column + reach.FirstColumn, 0);
         const int to = std::min(cell.Column + reach.LastColumn, GridSize - 1);
@@ -30,13 +40,15 @@ CellSet ShapeCover(const std::vector<CellPos>& cells, const BrushSettings& brush
             continue;
         ++rowRuns[row][from];
         --rowRuns[row][to + 1];
-        any = true;
+        lowestRow = std::min(lowestRow, row);
+        highestRow = std::max(highestRow, row);
     }
-    CellSet covered;
-    if (!any)
+    if (highestRow < 0)
         return covered;
     std::array<std::array<int, GridSize + 1>, GridSize> columnRuns{};
-    for (int row = 0; row < Rows; ++row) {
+    int firstColumn = GridSize;
+    int lastColumn = -1;
+    for (int row = lowestRow; row <= highestRow; ++row) {
         int open = 0;
         for (int column = 0; column < GridSize; ++column) {
             open += rowRuns[row][column];
@@ -48,11 +60,15 @@ CellSet ShapeCover(const std::vector<CellPos>& cells, const BrushSettings& brush
                 continue;
             ++columnRuns[column][from];
             --columnRuns[column][to + 1];
+            firstColumn = std::min(firstColumn, column);
+            lastColumn = std::max(lastColumn, column);
         }
     }
-    for (int column = 0; column < GridSize; ++column) {
+    const int firstCoveredRow = std::max(lowestRow + FirstRow + reach.FirstRow, 0);
+    const int lastCoveredRow = std::min(highestRow + FirstRow + reach.LastRow, GridSize - 1);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
         int open = 0;
-        for (int row = 0; row < GridSize; ++row) {
+        for (int row = firstCoveredRow; row <= lastCoveredRow; ++row) {
             open += columnRuns[column][row];
             if (open != 0)
                 covered.Add(column, row);
