@@ -119,6 +119,25 @@ class PicturesTest : public QObject {
         QCOMPARE(Grid(), painted);
     }
 
+    // What the player sees on screen at 100 %, cut to the arena, reads back
+    // as the arena, pillars included.
+    void AScreenshotOfTheArenaImportsExactly_data() {
+        QTest::addColumn<bool>("bordersOn");
+        QTest::newRow("borders on") << true;
+        QTest::newRow("borders off") << false;
+    }
+    void AScreenshotOfTheArenaImportsExactly() {
+        QFETCH(bool, bordersOn);
+        ShowActive();
+        PaintRandomCells(bordersOn ? 3 : 4);
+        if (!bordersOn)
+            form->Check_Borders->click();
+        QCOMPARE(form->MainImage->Zoom(), ActualSizeZoom);
+        const QImage shot = form->MainImage->grab(QRect(0, 0, 650, 650)).toImage();
+        QCOMPARE(shot.size(), QSize(650, 650));
+        QCOMPARE(ArenaFromImage(shot), std::optional<ArenaGrid>(Grid()));
+    }
+
     void APastedArenaFollowsTheStatusRule() {
         QTemporaryDir folder;
         form->SaveArena(folder.filePath("a.vrl"));
