@@ -82,21 +82,27 @@ def main():
         side = 65 * cell
         area = (corner[0] - cell, corner[1] - cell, side + cell, side + cell)
 
-        def shot_after(clicks, expected_pixels=None):
-            """The pixels the clicks changed, once as many as expected have."""
+        def shot_after(clicks, expected_pixels=1):
+            """The pixels the clicks changed, once at least as many as
+            expected have and two pictures in a row agree: the outline drawn
+            while the pointer was over the arena is gone by then."""
             before = Screenshot()
             for point in clicks:
                 click(point)
             xdotool("mousemove", str(rest[0]), str(rest[1]))
-            last = [[]]
+            last = {"shot": None, "changed": []}
 
             def done():
-                last[0] = changed_pixels(before, Screenshot(), area)
-                wanted = expected_pixels if expected_pixels is not None else 1
-                return len(last[0]) >= wanted
+                shot = Screenshot()
+                settled = last["shot"] is not None and all(
+                    shot.row(area[0], y, area[2]) == last["shot"].row(area[0], y, area[2])
+                    for y in range(area[1], area[1] + area[3]))
+                last["shot"] = shot
+                last["changed"] = changed_pixels(before, shot, area)
+                return settled and len(last["changed"]) >= expected_pixels
 
             wait_until(done, 10, step=0.2)
-            return last[0]
+            return last["changed"]
 
         # One cell near the middle: its drawn extent, borders found by the
         # black gap to its lava neighbours being shared evenly.
