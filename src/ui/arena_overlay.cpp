@@ -47,7 +47,7 @@ class CellMap {
     // overlay is one or Width() away, as the box leaves a free cell round them.
     std::size_t Size() const { return Values_.size(); }
     std::uint8_t operator[](std::size_t index) const { return Values_[index]; }
-    void Mark(std::size_t index) { Values_[index] = 1; }
+    void Put(std::size_t index, std::uint8_t value) { Values_[index] = value; }
 
   private:
     bool Holds(CellPos cell) const {
@@ -209,14 +209,14 @@ QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
         for (std::size_t index = 0; index < changed.Size(); ++index)
             if ((outlinedBefore[index] | outlinedAfter[index]) != 0 &&
                 OutlineSidesAt(outlinedBefore, index) != OutlineSidesAt(outlinedAfter, index))
-                changed.Mark(index);
+                changed.Put(index, 1);
     }
     if (!before.SeeThrough.empty() || !after.SeeThrough.empty()) {
         const CellMap shownBefore = SeeThroughMap(before, box);
         const CellMap shownAfter = SeeThroughMap(after, box);
         for (std::size_t index = 0; index < changed.Size(); ++index)
             if (shownBefore[index] != shownAfter[index])
-                changed.Mark(index);
+                changed.Put(index, 1);
     }
     return change + MarkedRuns(changed, place);
 }
@@ -274,14 +274,10 @@ std::vector<Fill> OverlayFills(const ArenaOverlay& overlay, const CellPlacement&
     }
     // Sides that follow on along a row or a column are one line each.
     const CellMap outlined = OutlinedMap(overlay, box);
-    const auto width = static_cast<std::size_t>(outlined.Width());
-    std::vector<unsigned> sides(outlined.Size());
-    for (std::size_t index = 0; index < sides.size(); ++index)
-        sides[index] = OutlineSidesAt(outlined, index);
-    const auto sidesAt = [&](int column, int row) {
-        return sides[static_cast<std::size_t>(row - box.Bottom) * width +
-                     static_cast<std::size_t>(column - box.Left)];
-    };
+    CellMap sides(box);
+    for (std::size_t index = 0; index < sides.Size(); ++index)
+        sides.Put(index, static_cast<std::uint8_t>(OutlineSidesAt(outlined, index)));
+    const auto sidesAt = [&](int column, int row) { return sides.Get({column, row}); };
     for (int row = box.Top; row >= box.Bottom; --row) {
         for (const Side side : {TopSide, BottomSide}) {
             for (int column = box.Left; column <= box.Right; ++column) {

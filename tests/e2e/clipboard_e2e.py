@@ -6,6 +6,7 @@ in through Edit > Paste Image as Arena. Run it through with_xvfb.sh.
 """
 
 import argparse
+import contextlib
 import os
 import struct
 import subprocess
@@ -15,7 +16,7 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
 from wine_desktop import (ARENA_SIDE, BLACK, CELL, FILL, GRID, ICE, REVIVE,  # noqa: E402
-                          arena_of, check, report, visible_windows, wait_for_arena, wait_until,
+                          arena_of, check, linux_editor, report, wait_for_arena, wait_until,
                           write_arena, xdotool)
 
 
@@ -97,16 +98,9 @@ def main():
     folder = tempfile.mkdtemp(prefix="clipboard-")
     arena = os.path.join(folder, "revive.vrl")
     write_arena(arena, REVIVE)
-    environment = dict(os.environ, XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="runtime-"))
-    editor = subprocess.Popen([options.editor, arena], env=environment, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE)
-    offering = None
-    try:
-        windows = wait_until(lambda: visible_windows("^Vorlath"), 60)
-        check(bool(windows), "the window opens")
-        if not windows:
+    with linux_editor([options.editor, arena]) as window, contextlib.ExitStack() as cleanup:
+        if window is None:
             return report()
-        window = windows[0]
         xdotool("mousemove", "0", "0")
         origin, differences = wait_for_arena(arena_of(REVIVE), 30)
         check(origin is not None and not differences, "the revive arena shows")
@@ -127,6 +121,8 @@ def main():
         offering = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-t",
                                      "image/png", "-i", picture],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cleanup.callback(offering.wait)
+        cleanup.callback(offering.kill)
         with open(picture, "rb") as file:
             ice = file.read()
         check(wait_until(lambda: clipboard_png() == ice, 10), "xclip offers the ice picture")
@@ -135,12 +131,6 @@ def main():
         origin, differences = wait_for_arena(arena_of(ICE), 15)
         check(origin is not None and not differences,
               "Paste Image as Arena turns the arena to the pasted picture's cells")
-    finally:
-        if offering:
-            offering.kill()
-            offering.wait()
-        editor.kill()
-        editor.communicate()
     return report()
 
 

@@ -11,13 +11,12 @@ tells which cell every click painted.
 
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
 from wine_desktop import (FILL, LAVA, PLATFORM, Screenshot, check, click,  # noqa: E402
-                          report, visible_windows, wait_until, write_arena, xdotool)
+                          linux_editor, report, wait_until, write_arena, xdotool)
 
 
 def changed_pixels(before, after, area):
@@ -41,16 +40,7 @@ def extent(pixels, axis):
 def find_lava(shot):
     """The first lava-coloured pixel of the screen, row by row: inside the
     arena's top-left cell."""
-    lava = shot.colour_bytes(FILL[LAVA])
-    start = 0
-    while True:
-        found = shot.pixels.find(lava, start)
-        if found < 0:
-            return None
-        y, rest = divmod(found, shot.stride)
-        if rest % shot.size == 0:
-            return rest // shot.size, y
-        start = found + 1
+    return shot.find(shot.colour_bytes(FILL[LAVA]))
 
 
 def main():
@@ -64,14 +54,8 @@ def main():
     folder = tempfile.mkdtemp(prefix="scale-")
     arena = os.path.join(folder, "lava.vrl")
     write_arena(arena, LAVA)
-    environment = dict(os.environ, QT_SCALE_FACTOR=str(scale),
-                       XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="runtime-"))
-    editor = subprocess.Popen([options.editor, arena], env=environment, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE)
-    try:
-        windows = wait_until(lambda: visible_windows("^Vorlath"), 60)
-        check(bool(windows), "the window opens")
-        if not windows:
+    with linux_editor([options.editor, arena], QT_SCALE_FACTOR=str(scale)) as window:
+        if window is None:
             return report()
         corner = wait_until(lambda: find_lava(Screenshot()), 30, step=0.2)
         check(corner is not None, "the lava arena shows")
@@ -142,9 +126,6 @@ def main():
             expected = ys if i >= scale else (ys[0] - cell, ys[1] - cell)
             check(extent(here, 1) == expected,
                   f"device row {i} paints the row it belongs to ({extent(here, 1)} for {expected})")
-    finally:
-        editor.kill()
-        editor.communicate()
     return report()
 
 

@@ -9,10 +9,9 @@ import argparse
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
-from wine_desktop import (check, report, visible_windows, wait_until,  # noqa: E402
+from wine_desktop import (check, linux_editor, report, wait_until,  # noqa: E402
                           window_geometry, xdotool)
 
 # The window's client area at start, below its menu bar, in logical pixels.
@@ -33,16 +32,10 @@ def main():
                     ", ".join(str(value) for value in area)], check=True)
     xdotool("mousemove", str(area[0] + area[2] // 2), str(area[1] + area[3] // 2))
 
-    environment = dict(os.environ, QT_SCALE_FACTOR=options.scale,
-                       XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="runtime-"))
-    editor = subprocess.Popen([options.editor], env=environment, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE)
-    try:
-        windows = wait_until(lambda: visible_windows("^Vorlath"), 60)
-        check(bool(windows), "the window opens")
-        if not windows:
+    with linux_editor([options.editor], QT_SCALE_FACTOR=options.scale) as window:
+        if window is None:
             return report()
-        x, y, width, height = wait_until(lambda: window_geometry(windows[0]), 10)
+        x, y, width, height = wait_until(lambda: window_geometry(window), 10)
         print(f"window {width}x{height} at {x},{y} in work area {area}, scale {scale}")
         # One device pixel either way where the scale makes halves.
         slack = 0 if scale == int(scale) else 1
@@ -62,9 +55,6 @@ def main():
             check(15 <= menu <= 40, "it has its start-up height: the client area and a menu bar")
         else:
             check(near(height, area[3]), "it takes the work area's height")
-    finally:
-        editor.kill()
-        editor.communicate()
     return report()
 
 

@@ -42,6 +42,16 @@ class PicturesTest : public QObject {
         }
     }
 
+    static void BordersOnAndOff() {
+        QTest::addColumn<bool>("bordersOn");
+        QTest::newRow("borders on") << true;
+        QTest::newRow("borders off") << false;
+    }
+    void ShowBorders(bool bordersOn) {
+        if (form->Check_Borders->isChecked() != bordersOn)
+            form->Check_Borders->click();
+    }
+
     ArenaGrid LavaGrid() const {
         ArenaGrid grid;
         for (auto& column : grid)
@@ -92,16 +102,11 @@ class PicturesTest : public QObject {
     }
     void cleanup() { form.reset(); }
 
-    void CopyImageThenPasteImageAsArenaGivesTheSameArena_data() {
-        QTest::addColumn<bool>("bordersOn");
-        QTest::newRow("borders on") << true;
-        QTest::newRow("borders off") << false;
-    }
+    void CopyImageThenPasteImageAsArenaGivesTheSameArena_data() { BordersOnAndOff(); }
     void CopyImageThenPasteImageAsArenaGivesTheSameArena() {
         QFETCH(bool, bordersOn);
         PaintRandomCells(bordersOn ? 1 : 2);
-        if (!bordersOn)
-            form->Check_Borders->click();
+        ShowBorders(bordersOn);
         const ArenaGrid painted = Grid();
         form->Menu_CopyImage->trigger();
         // The picture Export image writes.
@@ -121,17 +126,12 @@ class PicturesTest : public QObject {
 
     // What the player sees on screen at 100 %, cut to the arena, reads back
     // as the arena, pillars included.
-    void AScreenshotOfTheArenaImportsExactly_data() {
-        QTest::addColumn<bool>("bordersOn");
-        QTest::newRow("borders on") << true;
-        QTest::newRow("borders off") << false;
-    }
+    void AScreenshotOfTheArenaImportsExactly_data() { BordersOnAndOff(); }
     void AScreenshotOfTheArenaImportsExactly() {
         QFETCH(bool, bordersOn);
         ShowActive();
         PaintRandomCells(bordersOn ? 3 : 4);
-        if (!bordersOn)
-            form->Check_Borders->click();
+        ShowBorders(bordersOn);
         QCOMPARE(form->MainImage->Zoom(), ActualSizeZoom);
         const QImage shot = form->MainImage->grab(QRect(0, 0, 650, 650)).toImage();
         QCOMPARE(shot.size(), QSize(650, 650));

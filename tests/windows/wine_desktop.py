@@ -1,12 +1,15 @@
 """What the tests of the Windows editor under Wine share: xdotool, pictures of
 the X screen, the editor's arena as it shows on the screen, and the editor's
 memory. The tests run through with-wine, which gives them an X server (Xvfb)
-and a Wine prefix of their own.
+and a Wine prefix of their own. The end-to-end tests of the Linux editor on
+Xvfb use them too, and start that editor with linux_editor.
 """
 
+import contextlib
 import os
 import struct
 import subprocess
+import tempfile
 import time
 
 WINE = os.environ.get("WINE", "wine64")
@@ -72,6 +75,25 @@ def wait_until(condition, timeout, step=0.1):
         time.sleep(step)
 
 
+@contextlib.contextmanager
+def linux_editor(command, **environment):
+    """Starts the Linux editor (command: the program and its arguments) with a
+    runtime folder of its own and environment added, and gives its first
+    visible window, or None when none opens within a minute. The editor is
+    killed afterwards."""
+    environment = dict(os.environ, XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="runtime-"),
+                       **environment)
+    editor = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE)
+    try:
+        windows = wait_until(lambda: visible_windows("^Vorlath"), 60)
+        check(bool(windows), "the window opens")
+        yield windows[0] if windows else None
+    finally:
+        editor.kill()
+        editor.communicate()
+
+
 def window_geometry(window):
     values = dict(line.split("=", 1) for line in
                   xdotool_output("getwindowgeometry", "--shell", window).split())
@@ -109,6 +131,19 @@ class Screenshot:
     def row(self, x, y, length):
         offset = y * self.stride + self.size * x
         return bytes(self.pixels[offset:offset + self.size * length])
+
+    def find(self, pattern, first_row=0):
+        """Where pattern (pixel bytes) first starts at a whole pixel on row
+        first_row or below, as (x, y); or None."""
+        start = first_row * self.stride
+        while True:
+            found = self.pixels.find(pattern, start)
+            if found < 0:
+                return None
+            y, rest = divmod(found, self.stride)
+            if rest % self.size == 0:
+                return rest // self.size, y
+            start = found + 1
 
     def colour_bytes(self, colour):
         red, green, blue = colour
@@ -158,16 +193,8 @@ def window_name(window):
 def find_arena(shot, cells):
     """The screen position of the arena image's top-left pixel, found by the
     second pixel row of the picture that cells give; or None."""
-    pattern = shot.arena_row(cells, 1)
-    start = 0
-    while True:
-        found = shot.pixels.find(pattern, start)
-        if found < 0:
-            return None
-        y, rest = divmod(found, shot.stride)
-        if rest % shot.size == 0 and y >= 1:
-            return rest // shot.size, y - 1
-        start = found + 1
+    found = shot.find(shot.arena_row(cells, 1), first_row=1)
+    return (found[0], found[1] - 1) if found else None
 
 
 def arena_differences(shot, origin, cells):
