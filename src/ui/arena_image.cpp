@@ -61,6 +61,7 @@ void ArenaImage::ShowArena(const ArenaGrid& grid, const CellPictures& pictures,
     Pictures_ = &pictures;
     Geometry_ = geometry;
     ZoomedPictures_.reset();
+    Kept_.Forget();
     UpdateScrollBars();
     CellsChanged(QRect(0, 0, geometry.ImageSide, geometry.ImageSide));
 }
@@ -105,6 +106,8 @@ void ArenaImage::CellsChanged(const QRect& pixels) {
     const int shownCell = Shown().Geometry().CellPixels;
     const QRect cells(QPoint(pixels.left() / p, pixels.top() / p),
                       QPoint(pixels.right() / p, pixels.bottom() / p));
+    Kept_.Changed(cells.left(), GridSize - 1 - cells.top(), cells.right(),
+                  GridSize - 1 - cells.bottom());
     update(ViewRect(QRect(cells.topLeft() * shownCell,
                           (cells.bottomRight() + QPoint(1, 1)) * shownCell - QPoint(1, 1))));
 }
@@ -156,8 +159,11 @@ void ArenaImage::SetOverlay(ArenaOverlay overlay) {
     if (overlay == Overlay_)
         return;
     const CellPlacement place = [this](CellPos cell) { return CellPlace(cell); };
-    update(OverlayChange(Overlay_, overlay, place));
+    OverlayCells cells(overlay);
+    update(OverlayChange(Overlay_, OverlayCells_, overlay, cells, place));
     Overlay_ = std::move(overlay);
+    OverlayCells_ = std::move(cells);
+    OverlayPicture_.reset();
 }
 
 QSize ArenaImage::ViewportSize() const {
@@ -283,8 +289,12 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     const QRegion beyond = QRegion(area).subtracted(image);
     for (const QRect& rect : beyond)
         painter.fillRect(rect, palette().color(QPalette::Window));
-    // An overlay that moves repaints scattered strips; only those are drawn.
-    if (Grid_)
+    // An overlay that moves repaints scattered strips. Where an image pixel
+    // is a device pixel, the kept cells are copied in one go (the painter
+    // keeps to the strips); otherwise only the strips' cells are drawn.
+    if (Grid_ && perLogical == devicePixelRatioF())
+        Kept_.Draw(painter, ShownPictures(), shown.Geometry(), *Grid_, BordersOn_, area & image);
+    else if (Grid_)
         for (const QRect& part : event->region())
             DrawCells(painter, ShownPictures(), shown.Geometry(), *Grid_, BordersOn_,
                       toImage(part) & image);
@@ -296,9 +306,15 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         painter.fillRect(LeftRightAxisRect(), AxisColour);
     if (TopBottomAxis_)
         painter.fillRect(TopBottomAxisRect(), AxisColour);
-    DrawOverlay(painter, Overlay_, [&shown](CellPos cell) {
-        return CellRect(shown.Geometry(), cell.Column, cell.Row);
-    });
+    const ImageGeometry geometry = shown.Geometry();
+    if (!OverlayPicture_ || OverlayGeometry_.CellPixels != geometry.CellPixels ||
+        OverlayGeometry_.ImageSide != geometry.ImageSide) {
+        OverlayPicture_.emplace(Overlay_, OverlayCells_, [&geometry](CellPos cell) {
+            return CellRect(geometry, cell.Column, cell.Row);
+        });
+        OverlayGeometry_ = geometry;
+    }
+    OverlayPicture_->Draw(painter, area);
 }
 
 void ArenaImage::EndStroke() {

@@ -3,6 +3,7 @@
 #include "arena/grid.h"
 #include "arena/pointer_mapping.h"
 #include "arena/view/cell_pictures.h"
+#include "arena/view/kept_cells.h"
 #include "ui/arena_overlay.h"
 
 #include <QImage>
@@ -19,7 +20,7 @@ class QSinglePointEvent;
 namespace vorlath {
 
 // The arena's view: the cells of a grid at a zoom step, drawn from their
-// pictures straight onto the screen whenever a part of it is repainted, with
+// pictures (and kept, so that a repaint of unchanged cells copies them), with
 // the mirror axes and the overlay drawn over them (on screen only, never into
 // Bitmap). When the arena is larger than the view, scroll bars appear; the
 // wheel scrolls, Ctrl+wheel zooms and Space+drag pans.
@@ -130,11 +131,17 @@ class ArenaImage : public QWidget {
     // Drawn when asked for, until the next change.
     mutable std::optional<QImage> Bitmap_;
     mutable std::optional<CellPictures> ZoomedPictures_;
+    // The cells as shown, where the shown image is in device pixels.
+    KeptCells Kept_;
     int PaintCount_ = 0;
     bool LeftRightAxis_ = false;
     bool TopBottomAxis_ = false;
     bool StrokeOpen_ = false;
     ArenaOverlay Overlay_;
+    OverlayCells OverlayCells_{ArenaOverlay{}};
+    // The overlay as drawn at the shown geometry, worked out at its first repaint.
+    std::optional<OverlayPicture> OverlayPicture_;
+    ImageGeometry OverlayGeometry_;
     int Zoom_ = ActualSizeZoom;
     QPoint Scroll_;
     QScrollBar* HorizontalBar_;

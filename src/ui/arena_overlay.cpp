@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -121,13 +122,6 @@ CellMap OutlinedMap(const ArenaOverlay& overlay, const CellBox& box) {
     return map;
 }
 
-CellMap SeeThroughMap(const ArenaOverlay& overlay, const CellBox& box) {
-    CellMap map(box);
-    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough)
-        map.Set(shown.Cell, static_cast<std::uint8_t>(shown.Type + 1));
-    return map;
-}
-
 // The cells marked in changed, as the widget pixels of runs along each row;
 // rows whose runs span the same columns join into one band, so that a moving
 // outline repaints a few tall strips rather than a strip per row and column.
@@ -172,6 +166,21 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
 
 } // namespace
 
+OverlayCells::OverlayCells(const ArenaOverlay& overlay) : Box_(BoxAround({&overlay})) {
+    Mapped_ = Box_.Right < Box_.Left || Mappable(Box_);
+    if (!Mapped_ || Box_.Right < Box_.Left)
+        return;
+    Width_ = Box_.Right - Box_.Left + 1;
+    Looks_.assign(static_cast<std::size_t>(Width_) * (Box_.Top - Box_.Bottom + 1), 0);
+    if (!overlay.Outlined.empty()) {
+        const CellMap outlined = OutlinedMap(overlay, Box_);
+        for (std::size_t index = 0; index < Looks_.size(); ++index)
+            Looks_[index] = static_cast<std::uint8_t>(OutlineSidesAt(outlined, index));
+    }
+    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough)
+        Looks_[Index(shown.Cell)] |= static_cast<std::uint8_t>((shown.Type + 1) << 4);
+}
+
 QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place) {
     QRect bounds;
     for (const CellPos& cell : overlay.Outlined)
@@ -185,6 +194,12 @@ QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place) {
 
 QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
                       const CellPlacement& place) {
+    return OverlayChange(before, OverlayCells(before), after, OverlayCells(after), place);
+}
+
+QRegion OverlayChange(const ArenaOverlay& before, const OverlayCells& beforeCells,
+                      const ArenaOverlay& after, const OverlayCells& afterCells,
+                      const CellPlacement& place) {
     QRegion change;
     if (before.Dashed != after.Dashed) {
         if (before.Dashed)
@@ -192,10 +207,17 @@ QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
         if (after.Dashed)
             change += BoxEdges(*after.Dashed, place);
     }
-    const CellBox box = BoxAround({&before, &after});
-    if (box.Right < box.Left)
+    const CellBox& a = beforeCells.Box();
+    const CellBox& b = afterCells.Box();
+    const bool aEmpty = a.Right < a.Left;
+    const bool bEmpty = b.Right < b.Left;
+    if (aEmpty && bEmpty)
         return change;
-    if (!Mappable(box)) {
+    const CellBox box = aEmpty   ? b
+                        : bEmpty ? a
+                                 : CellBox{std::min(a.Left, b.Left), std::min(a.Bottom, b.Bottom),
+                                           std::max(a.Right, b.Right), std::max(a.Top, b.Top)};
+    if (!Mappable(box) || !beforeCells.Mapped() || !afterCells.Mapped()) {
         change += OverlayBounds(before, place);
         change += OverlayBounds(after, place);
         return change;
@@ -203,36 +225,19 @@ QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
     // Only cells that look different are repainted: the inside of an outline
     // carries no line, so a moving outline repaints along its edges.
     CellMap changed(box);
-    if (!before.Outlined.empty() || !after.Outlined.empty()) {
-        const CellMap outlinedBefore = OutlinedMap(before, box);
-        const CellMap outlinedAfter = OutlinedMap(after, box);
-        for (std::size_t index = 0; index < changed.Size(); ++index)
-            if ((outlinedBefore[index] | outlinedAfter[index]) != 0 &&
-                OutlineSidesAt(outlinedBefore, index) != OutlineSidesAt(outlinedAfter, index))
+    std::size_t index = 0;
+    for (int row = box.Bottom; row <= box.Top; ++row)
+        for (int column = box.Left; column <= box.Right; ++column, ++index)
+            if (beforeCells.Look({column, row}) != afterCells.Look({column, row}))
                 changed.Put(index, 1);
-    }
-    if (!before.SeeThrough.empty() || !after.SeeThrough.empty()) {
-        const CellMap shownBefore = SeeThroughMap(before, box);
-        const CellMap shownAfter = SeeThroughMap(after, box);
-        for (std::size_t index = 0; index < changed.Size(); ++index)
-            if (shownBefore[index] != shownAfter[index])
-                changed.Put(index, 1);
-    }
     return change + MarkedRuns(changed, place);
 }
 
-namespace {
-
-// A rectangle of the overlay filled with one colour.
-struct Fill {
-    QRect Rect;
-    QColor Colour;
-};
-
-// The overlay's see-through cells and outline as filled rectangles, in the
-// order they are drawn.
-std::vector<Fill> OverlayFills(const ArenaOverlay& overlay, const CellPlacement& place) {
-    std::vector<Fill> fills;
+OverlayPicture::OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& cells,
+                               const CellPlacement& place) {
+    if (overlay.Dashed)
+        Dashed_ = BoxRect(*overlay.Dashed, place).adjusted(0, 0, -1, -1);
+    std::vector<Fill>& fills = Fills_;
     // Runs of one type along a row are filled at once.
     const auto inRowOrder = [](const auto& a, const auto& b) {
         return a.Cell.Row != b.Cell.Row ? a.Cell.Row < b.Cell.Row : a.Cell.Column < b.Cell.Column;
@@ -257,12 +262,11 @@ std::vector<Fill> OverlayFills(const ArenaOverlay& overlay, const CellPlacement&
         first = last + 1;
     }
     if (overlay.Outlined.empty())
-        return fills;
+        return;
     // One outline round the outlined cells, along the sides where no other
     // outlined cell lies; white stands out on every terrain colour but the ice.
     const QColor white(Qt::white);
-    const CellBox box = BoxAround({&overlay});
-    if (!Mappable(box)) {
+    if (!cells.Mapped()) {
         for (const CellPos& cell : overlay.Outlined) {
             const QRect r = place(cell);
             fills.push_back({QRect(r.left(), r.top(), 1, r.height()), white});
@@ -270,14 +274,17 @@ std::vector<Fill> OverlayFills(const ArenaOverlay& overlay, const CellPlacement&
             fills.push_back({QRect(r.left(), r.top(), r.width(), 1), white});
             fills.push_back({QRect(r.left(), r.bottom(), r.width(), 1), white});
         }
-        return fills;
+        return;
     }
     // Sides that follow on along a row or a column are one line each.
-    const CellMap outlined = OutlinedMap(overlay, box);
-    CellMap sides(box);
-    for (std::size_t index = 0; index < sides.Size(); ++index)
-        sides.Put(index, static_cast<std::uint8_t>(OutlineSidesAt(outlined, index)));
-    const auto sidesAt = [&](int column, int row) { return sides.Get({column, row}); };
+    const CellBox& box = cells.Box();
+    const auto width = static_cast<std::size_t>(box.Width());
+    const std::vector<std::uint8_t>& looks = cells.Looks();
+    const auto sidesAt = [&](int column, int row) {
+        return looks[static_cast<std::size_t>(row - box.Bottom) * width +
+                     static_cast<std::size_t>(column - box.Left)] &
+               0x0Fu;
+    };
     for (int row = box.Top; row >= box.Bottom; --row) {
         for (const Side side : {TopSide, BottomSide}) {
             for (int column = box.Left; column <= box.Right; ++column) {
@@ -308,27 +315,31 @@ std::vector<Fill> OverlayFills(const ArenaOverlay& overlay, const CellPlacement&
             }
         }
     }
-    return fills;
 }
 
-} // namespace
-
-void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place) {
-    if (overlay.Empty())
+void OverlayPicture::Draw(QPainter& painter, const QRect& area) const {
+    if (Fills_.empty() && !Dashed_)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const Fill& fill : OverlayFills(overlay, place))
-        painter.fillRect(fill.Rect, fill.Colour);
-    if (overlay.Dashed) {
-        const QRect r = BoxRect(*overlay.Dashed, place).adjusted(0, 0, -1, -1);
+    for (const Fill& fill : Fills_)
+        if (fill.Rect.intersects(area))
+            painter.fillRect(fill.Rect & area, fill.Colour);
+    if (Dashed_) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-        painter.drawRect(r);
+        painter.drawRect(*Dashed_);
         painter.setPen(QPen(Qt::white, 0, Qt::DashLine));
-        painter.drawRect(r);
+        painter.drawRect(*Dashed_);
     }
     painter.restore();
+}
+
+void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place) {
+    if (!overlay.Empty())
+        OverlayPicture(overlay, OverlayCells(overlay), place)
+            .Draw(painter,
+                  QRect(QPoint(INT_MIN / 2, INT_MIN / 2), QPoint(INT_MAX / 2, INT_MAX / 2)));
 }
 
 } // namespace vorlath

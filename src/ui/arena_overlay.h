@@ -4,8 +4,11 @@
 #include "arena/cell_type.h"
 #include "arena/pointer_mapping.h"
 
+#include <QColor>
 #include <QRect>
 #include <QRegion>
+
+#include <cstdint>
 
 #include <functional>
 #include <optional>
@@ -39,6 +42,44 @@ struct ArenaOverlay {
 // Where a cell is drawn on the arena's widget.
 using CellPlacement = std::function<QRect(CellPos)>;
 
+// How each cell looks under an overlay, worked out once for it: the sides of
+// the cell that the outline runs along and the type it is shown in
+// see-through, kept for a box round the overlay's cells.
+class OverlayCells {
+  public:
+    explicit OverlayCells(const ArenaOverlay& overlay);
+
+    // The outline's sides (Left 1, Right 2, Top 4, Bottom 8) in the low four
+    // bits, the see-through type + 1 in the high four; 0 for a cell the
+    // overlay leaves as it is.
+    std::uint8_t Look(CellPos cell) const {
+        return Holds(cell) ? Looks_[Index(cell)] : std::uint8_t{0};
+    }
+    // The box round the cells, one free cell on each side; Right < Left when
+    // the overlay has no cells.
+    const CellBox& Box() const { return Box_; }
+    // The looks of the box's cells, row by row from its bottom row.
+    const std::vector<std::uint8_t>& Looks() const { return Looks_; }
+    // False when the cells lie too far apart to keep a look for each cell of
+    // the box between them.
+    bool Mapped() const { return Mapped_; }
+
+  private:
+    bool Holds(CellPos cell) const {
+        return Mapped_ && cell.Column >= Box_.Left && cell.Column <= Box_.Right &&
+               cell.Row >= Box_.Bottom && cell.Row <= Box_.Top;
+    }
+    std::size_t Index(CellPos cell) const {
+        return static_cast<std::size_t>(cell.Row - Box_.Bottom) * static_cast<std::size_t>(Width_) +
+               static_cast<std::size_t>(cell.Column - Box_.Left);
+    }
+
+    CellBox Box_;
+    int Width_ = 0;
+    bool Mapped_ = false;
+    std::vector<std::uint8_t> Looks_;
+};
+
 // The widget pixels the overlay touches (empty for an empty overlay), for the
 // repaint when it changes.
 QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place);
@@ -48,8 +89,32 @@ QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place);
 // edges when the box moves.
 QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
                       const CellPlacement& place);
+// The same, with the looks of their cells worked out already.
+QRegion OverlayChange(const ArenaOverlay& before, const OverlayCells& beforeCells,
+                      const ArenaOverlay& after, const OverlayCells& afterCells,
+                      const CellPlacement& place);
 
-// Draws overlay; the painter is clipped to the area being repainted.
+// An overlay as it is drawn at one placement of the cells: its see-through
+// cells and its outline as rectangles filled with one colour each, worked out
+// once, and its dashed box.
+class OverlayPicture {
+  public:
+    OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& cells,
+                   const CellPlacement& place);
+    // Draws what of it meets area; the painter is clipped to the area being
+    // repainted.
+    void Draw(QPainter& painter, const QRect& area) const;
+
+  private:
+    struct Fill {
+        QRect Rect;
+        QColor Colour;
+    };
+    std::vector<Fill> Fills_;
+    std::optional<QRect> Dashed_;
+};
+
+// Draws overlay whole; the painter is clipped to the area being repainted.
 void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place);
 
 } // namespace vorlath

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vorlath {
 
 CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
@@ -26,6 +29,10 @@ void CaptionLabel::ShowCaption(const QString& caption) {
 void CaptionLabel::KeepSizeOf(const QString& widest) {
     SizedCaption_ = widest;
     FitCaption();
+}
+
+void CaptionLabel::KeepRecentCaptions(int count) {
+    RecentCaptions_ = count;
 }
 
 void CaptionLabel::FitCaption() {
@@ -64,8 +71,8 @@ QSize CaptionLabel::CaptionSize(const QString& caption) const {
     const QFontMetrics metrics(font());
     auto width = Widths_.constFind(caption);
     if (width == Widths_.cend()) {
-        constexpr qsizetype KeptWidths = 16;
-        if (Widths_.size() >= KeptWidths)
+        const qsizetype keptWidths = std::max(16, RecentCaptions_);
+        if (Widths_.size() >= keptWidths)
             Widths_.clear();
         width = Widths_.insert(caption, metrics.horizontalAdvance(caption));
     }
@@ -84,29 +91,46 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
 
 bool CaptionLabel::DrawKeptPicture() {
     // The picture holds the background: a see-through label paints as usual.
-    if (!SizedCaption_ || text() != *SizedCaption_ || !autoFillBackground() ||
-        OnPaintUnderCaption || !pixmap().isNull())
+    const bool sized = SizedCaption_ && text() == *SizedCaption_;
+    if ((!sized && RecentCaptions_ == 0) || !autoFillBackground() || OnPaintUnderCaption ||
+        !pixmap().isNull())
         return false;
-    const Look look{text(),     font(), palette().cacheKey(), style(), size(), devicePixelRatioF(),
-                    isEnabled()};
-    const QImage& picture =
-        Picture_.For(look, size(), devicePixelRatioF(), [this](QPainter& picture) {
-            // As the label paints a one-line plain caption: its background,
-            // then the caption through the style.
-            picture.setLayoutDirection(layoutDirection());
-            picture.setFont(font());
-            picture.fillRect(rect(), palette().brush(backgroundRole()));
-            const Qt::LayoutDirection direction =
-                text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-            const int flags = int(QStyle::visualAlignment(direction, alignment())) |
-                              (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                            : Qt::TextForceRightToLeft);
-            style()->drawItemText(&picture, contentsRect(), flags, palette(), isEnabled(), text(),
-                                  foregroundRole());
-        });
+    const qreal ratio = devicePixelRatioF();
+    const Look look{font(), palette().cacheKey(), style(), ratio, isEnabled()};
+    if (!(look == PicturesLook_)) {
+        Pictures_.clear();
+        PicturesLook_ = look;
+    }
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    auto picture = Pictures_.find(text());
+    if (picture == Pictures_.end() || picture->size() != pixels) {
+        if (picture == Pictures_.end() && Pictures_.size() >= std::max(1, RecentCaptions_))
+            Pictures_.clear();
+        QImage image(pixels, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            DrawCaption(painter);
+        }
+        picture = Pictures_.insert(text(), image);
+    }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture);
+    painter.drawImage(QPoint(0, 0), *picture);
     return true;
+}
+
+void CaptionLabel::DrawCaption(QPainter& painter) {
+    painter.setLayoutDirection(layoutDirection());
+    painter.setFont(font());
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
+    const Qt::LayoutDirection direction =
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        int(QStyle::visualAlignment(direction, alignment())) |
+        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                          foregroundRole());
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/kept_picture.h"
-
 #include <QFont>
 #include <QHash>
 #include <QLabel>
@@ -24,6 +22,11 @@ class CaptionLabel : public QLabel {
     // whose captions are widest or none: a new caption then only repaints it,
     // and widest is drawn from a picture kept while the label's look stays.
     void KeepSizeOf(const QString& widest);
+    // For a label that goes back and forth among many captions (the pointer's
+    // position): the pictures and sizes of up to count of the captions it
+    // showed lately are kept while the label's look stays, so that showing
+    // one of them again lays out no text.
+    void KeepRecentCaptions(int count);
     // Sets the background colour and paints it.
     void SetColour(const QColor& colour);
     QColor Colour() const;
@@ -48,17 +51,20 @@ class CaptionLabel : public QLabel {
     void FitCaption();
     // The size of caption on one line in the label's font.
     QSize CaptionSize(const QString& caption) const;
-    // Draws the label from its kept picture when it shows the caption it keeps
-    // the size of, over the background it fills itself; false otherwise.
+    // Draws the label from a kept picture of its caption (the caption it
+    // keeps the size of, or a recent one), over the background it fills
+    // itself; false when the label paints otherwise.
     bool DrawKeptPicture();
+    // Draws the label as it paints a one-line plain caption: its background,
+    // then the caption through the style.
+    void DrawCaption(QPainter& painter);
 
-    // What the kept picture depends on.
+    // What the kept pictures depend on besides their captions and the
+    // label's size, which each picture has.
     struct Look {
-        QString Caption;
         QFont Font;
         qint64 Palette = 0;
         const QStyle* Style = nullptr;
-        QSize Size;
         qreal PixelRatio = 0;
         bool Enabled = false;
         bool operator==(const Look&) const = default;
@@ -66,7 +72,10 @@ class CaptionLabel : public QLabel {
 
     bool Pressed_ = false;
     std::optional<QString> SizedCaption_;
-    KeptPicture<Look> Picture_;
+    // Pictures by caption, all drawn at PicturesLook_.
+    Look PicturesLook_;
+    QHash<QString, QImage> Pictures_;
+    int RecentCaptions_ = 0;
     // Widths of the captions laid out lately in the label's font, so that a
     // label that goes back and forth between a few captions (a status, a
     // warning) lays each out once.

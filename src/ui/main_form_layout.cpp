@@ -163,6 +163,9 @@ void TMainForm::CreateControls() {
     // Shown or gone as an edit or a load finds revive areas: at one size, the
     // label is only repainted, without a resize or a layout.
     Label_WarningR->KeepSizeOf(NoReviveWarningText);
+    // The position follows the pointer, which goes back and forth over the
+    // same cells: the captions of the cells of about a 16 x 16 area are kept.
+    Label_Pos->KeepRecentCaptions(256);
 
     // The labels whose captions change as the arena is edited or loaded paint
     // the plain background they stand on themselves (the file name label also

@@ -213,7 +213,9 @@ class DrawingTest : public QObject {
     }
 
     // What reaches the screen after each change, repainted only where cells
-    // changed, is the whole arena as it stands.
+    // changed, is the whole arena as it stands; so is a repaint of the whole
+    // arena after it, and after an outline has crossed the arena and left,
+    // which copy the cells kept from earlier repaints.
     void TheScreenFollowsEveryChange() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -245,8 +247,21 @@ class DrawingTest : public QObject {
             {"redo", [this] { form->Menu_Redo->trigger(); }},
             {"reset", [this] { form->Menu_Reset->trigger(); }},
         };
+        const auto outlineAcross = [this] {
+            const int size = form->Track_BrushSize->value();
+            form->Track_BrushSize->setValue(15);
+            for (int x = 5; x < 650; x += 60)
+                for (int y = 5; y < 650; y += 60)
+                    form->MainImageMouseMove(Qt::NoButton, x, y);
+            form->MainImagePointerLeave();
+            form->Track_BrushSize->setValue(size);
+        };
         for (const auto& [name, step] : steps) {
             step();
+            QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
+            form->MainImage->update();
+            QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
+            outlineAcross();
             QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
         }
     }

@@ -351,6 +351,11 @@ class MainWindowLayoutTest : public QObject {
         form->Panel1->setPalette(panelPalette);
         shown = onScreen();
         QCOMPARE(shown, seeThrough());
+        // A position shown before, from its kept picture.
+        form->MainImageMouseMove(Qt::NoButton, 5, 640);
+        form->MainImageMouseMove(Qt::NoButton, 640, 640);
+        shown = onScreen();
+        QCOMPARE(shown, seeThrough());
         // Short ones again.
         form->Menu_Undo->trigger();
         form->Track_BrushSize->setValue(MinBrushSize);
