@@ -289,23 +289,6 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     const QRegion beyond = QRegion(area).subtracted(image);
     for (const QRect& rect : beyond)
         painter.fillRect(rect, palette().color(QPalette::Window));
-    // An overlay that moves repaints scattered strips. Where an image pixel
-    // is a device pixel, the kept cells are copied in one go (the painter
-    // keeps to the strips); otherwise only the strips' cells are drawn.
-    if (Grid_ && perLogical == devicePixelRatioF())
-        Kept_.Draw(painter, ShownPictures(), shown.Geometry(), *Grid_, BordersOn_, area & image);
-    else if (Grid_)
-        for (const QRect& part : event->region())
-            DrawCells(painter, ShownPictures(), shown.Geometry(), *Grid_, BordersOn_,
-                      toImage(part) & image);
-    else
-        painter.fillRect(area & image, Qt::white);
-    // Painting is clipped to the repainted region, so the lines are redrawn
-    // over whatever cells were.
-    if (LeftRightAxis_)
-        painter.fillRect(LeftRightAxisRect(), AxisColour);
-    if (TopBottomAxis_)
-        painter.fillRect(TopBottomAxisRect(), AxisColour);
     const ImageGeometry geometry = shown.Geometry();
     if (!OverlayPicture_ || OverlayGeometry_.CellPixels != geometry.CellPixels ||
         OverlayGeometry_.ImageSide != geometry.ImageSide) {
@@ -314,7 +297,29 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         });
         OverlayGeometry_ = geometry;
     }
-    OverlayPicture_->Draw(painter, area);
+    // An overlay that moves repaints scattered strips. Each is painted under
+    // a clip of its own rectangle: under a clip of many, the painter copies
+    // images many times slower. Where an image pixel is a device pixel, the
+    // kept cells are copied; otherwise the strip's cells are drawn.
+    const bool keptCells = perLogical == devicePixelRatioF();
+    for (const QRect& part : event->region()) {
+        const QRect pixels = toImage(part);
+        painter.save();
+        painter.setClipRect(pixels, Qt::IntersectClip);
+        if (Grid_ && keptCells)
+            Kept_.Draw(painter, ShownPictures(), geometry, *Grid_, BordersOn_, pixels & image);
+        else if (Grid_)
+            DrawCells(painter, ShownPictures(), geometry, *Grid_, BordersOn_, pixels & image);
+        else
+            painter.fillRect(pixels & image, Qt::white);
+        // The lines go over whatever cells were repainted.
+        if (LeftRightAxis_)
+            painter.fillRect(LeftRightAxisRect() & pixels, AxisColour);
+        if (TopBottomAxis_)
+            painter.fillRect(TopBottomAxisRect() & pixels, AxisColour);
+        OverlayPicture_->Draw(painter, pixels);
+        painter.restore();
+    }
 }
 
 void ArenaImage::EndStroke() {
