@@ -297,28 +297,38 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         });
         OverlayGeometry_ = geometry;
     }
-    // An overlay that moves repaints scattered strips. Each is painted under
-    // a clip of its own rectangle: under a clip of many, the painter copies
-    // images many times slower. Where an image pixel is a device pixel, the
-    // kept cells are copied; otherwise the strip's cells are drawn.
-    const bool keptCells = perLogical == devicePixelRatioF();
-    for (const QRect& part : event->region()) {
-        const QRect pixels = toImage(part);
-        painter.save();
-        painter.setClipRect(pixels, Qt::IntersectClip);
-        if (Grid_ && keptCells)
-            Kept_.Draw(painter, ShownPictures(), geometry, *Grid_, BordersOn_, pixels & image);
-        else if (Grid_)
-            DrawCells(painter, ShownPictures(), geometry, *Grid_, BordersOn_, pixels & image);
-        else
-            painter.fillRect(pixels & image, Qt::white);
-        // The lines go over whatever cells were repainted.
+    // The mirror axes and the overlay, drawn within area over whatever cells
+    // were repainted.
+    const auto drawOverCells = [&](const QRect& within) {
         if (LeftRightAxis_)
-            painter.fillRect(LeftRightAxisRect() & pixels, AxisColour);
+            painter.fillRect(LeftRightAxisRect() & within, AxisColour);
         if (TopBottomAxis_)
-            painter.fillRect(TopBottomAxisRect() & pixels, AxisColour);
-        OverlayPicture_->Draw(painter, pixels);
-        painter.restore();
+            painter.fillRect(TopBottomAxisRect() & within, AxisColour);
+        OverlayPicture_->Draw(painter, within);
+    };
+    if (!Grid_) {
+        painter.fillRect(area & image, Qt::white);
+        drawOverCells(area);
+    } else if (perLogical == devicePixelRatioF()) {
+        // Image pixels are device pixels: the kept cells are copied. An overlay
+        // that moves repaints scattered strips, and each is painted under a
+        // clip of its own rectangle; under a clip of many, the painter copies
+        // images many times slower.
+        for (const QRect& part : event->region()) {
+            const QRect pixels = toImage(part);
+            painter.save();
+            painter.setClipRect(pixels, Qt::IntersectClip);
+            Kept_.Draw(painter, ShownPictures(), geometry, *Grid_, BordersOn_, pixels & image);
+            drawOverCells(pixels);
+            painter.restore();
+        }
+    } else {
+        // The strips' edges may fall between device pixels: only the window's
+        // clip keeps to them.
+        for (const QRect& part : event->region())
+            DrawCells(painter, ShownPictures(), geometry, *Grid_, BordersOn_,
+                      toImage(part) & image);
+        drawOverCells(area);
     }
 }
 
