@@ -86,9 +86,12 @@ const CellPictures& ArenaImage::ShownPictures() const {
 }
 
 QRect ArenaImage::ViewRect(const QRect& image) const {
+    return ViewRect(image, Shown().ImagePixelsPerLogical());
+}
+
+QRect ArenaImage::ViewRect(const QRect& image, double perLogical) const {
     if (image.isEmpty())
         return {};
-    const double perLogical = Shown().ImagePixelsPerLogical();
     const QRect shifted = image.translated(-Scroll_);
     const int left = static_cast<int>(std::floor(shifted.left() / perLogical));
     const int top = static_cast<int>(std::floor(shifted.top() / perLogical));
@@ -158,7 +161,12 @@ QRect ArenaImage::CellPlace(CellPos cell) const {
 void ArenaImage::SetOverlay(ArenaOverlay overlay) {
     if (overlay == Overlay_)
         return;
-    const CellPlacement place = [this](CellPos cell) { return CellPlace(cell); };
+    // The zoom is read once: the placement is asked for many cells.
+    const ZoomedImage shown = Shown();
+    const CellPlacement place = [this, geometry = shown.Geometry(),
+                                 perLogical = shown.ImagePixelsPerLogical()](CellPos cell) {
+        return ViewRect(CellRect(geometry, cell.Column, cell.Row), perLogical);
+    };
     OverlayCells cells(overlay);
     update(OverlayChange(Overlay_, OverlayCells_, overlay, cells, place));
     Overlay_ = std::move(overlay);

@@ -112,6 +112,7 @@ class ArenaImage : public QWidget {
     // A rectangle of shown-image pixels as logical pixels of the view,
     // rounded out.
     QRect ViewRect(const QRect& image) const;
+    QRect ViewRect(const QRect& image, double perLogical) const;
     // The pictures at the shown cell size.
     const CellPictures& ShownPictures() const;
     // The view's area that shows the image (without the scroll bars).

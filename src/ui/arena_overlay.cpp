@@ -157,8 +157,6 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
         }
     }
     closeBand(box.Bottom);
-    // Bands from the top down, runs apart from left to right: the order the
-    // region keeps, so that it is taken whole rather than joined rect by rect.
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
@@ -261,6 +259,7 @@ OverlayPicture::OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& 
         fills.push_back({place(shown[first].Cell).united(place(shown[last].Cell)), colour});
         first = last + 1;
     }
+    SeeThroughFills_ = fills.size();
     if (overlay.Outlined.empty())
         return;
     // One outline round the outlined cells, along the sides where no other
@@ -318,21 +317,28 @@ OverlayPicture::OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& 
 }
 
 void OverlayPicture::Draw(QPainter& painter, const QRect& area) const {
-    if (Fills_.empty() && !Dashed_)
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const Fill& fill : Fills_)
-        if (fill.Rect.intersects(area))
-            painter.fillRect(fill.Rect & area, fill.Colour);
+    // The see-through runs go up the arena row by row, their tops down the
+    // picture: those that meet area lie together.
+    const auto seeThroughEnd = Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_);
+    auto fill = std::partition_point(Fills_.begin(), seeThroughEnd, [&area](const Fill& below) {
+        return below.Rect.top() > area.bottom();
+    });
+    for (; fill != seeThroughEnd && fill->Rect.bottom() >= area.top(); ++fill)
+        if (fill->Rect.intersects(area))
+            painter.fillRect(fill->Rect & area, fill->Colour);
+    for (fill = seeThroughEnd; fill != Fills_.end(); ++fill)
+        if (fill->Rect.intersects(area))
+            painter.fillRect(fill->Rect & area, fill->Colour);
     if (Dashed_) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
         painter.drawRect(*Dashed_);
         painter.setPen(QPen(Qt::white, 0, Qt::DashLine));
         painter.drawRect(*Dashed_);
+        painter.restore();
     }
-    painter.restore();
 }
 
 void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place) {

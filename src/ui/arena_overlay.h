@@ -110,7 +110,9 @@ class OverlayPicture {
         QRect Rect;
         QColor Colour;
     };
+    // The see-through cells' runs first, in row order, then the outline's lines.
     std::vector<Fill> Fills_;
+    std::size_t SeeThroughFills_ = 0;
     std::optional<QRect> Dashed_;
 };
 

@@ -119,6 +119,38 @@ class ArenaOverlayTest : public QObject {
         QCOMPARE(image, ModelOutline(outlined));
     }
 
+    // A repaint draws the overlay strip by strip: see-through cells of
+    // several types in rows of runs, unsorted, under an outline and a dashed
+    // box, drawn in horizontal and in vertical strips, come out as drawn whole.
+    void StripsDrawTheOverlayAsAWhole() {
+        ArenaOverlay overlay;
+        for (int row = 5; row < 40; ++row)
+            for (int column = 30 - row / 2; column < 30 + row / 2; ++column)
+                overlay.SeeThrough.push_back({{column, row}, CellType((column / 4 + row) % 7)});
+        std::reverse(overlay.SeeThrough.begin(), overlay.SeeThrough.end());
+        overlay.Outlined = Square(20, 20, 9);
+        overlay.Dashed = CellBox{12, 8, 40, 33};
+        const OverlayPicture picture(overlay, OverlayCells(overlay), Place);
+        QImage whole(650, 650, QImage::Format_RGB32);
+        whole.fill(Qt::darkGray);
+        {
+            QPainter painter(&whole);
+            picture.Draw(painter, whole.rect());
+        }
+        for (const bool across : {true, false}) {
+            QImage strips(650, 650, QImage::Format_RGB32);
+            strips.fill(Qt::darkGray);
+            QPainter painter(&strips);
+            for (int at = 0; at < 650; at += 7) {
+                const QRect strip = across ? QRect(0, at, 650, 7) : QRect(at, 0, 7, 650);
+                painter.setClipRect(strip);
+                picture.Draw(painter, strip);
+            }
+            painter.end();
+            QVERIFY2(strips == whole, across ? "across" : "down");
+        }
+    }
+
     void AChangeRepaintsTheCellsThatLookDifferent() {
         ArenaOverlay before;
         before.Outlined = Square(10, 10, 5);
