@@ -67,9 +67,11 @@ void TMainForm::Menu_ClearRecentClick() {
 }
 
 void TMainForm::FileUsed(const QString& path) {
-    // From memory: the settings file is written meanwhile, off this thread.
+    // The settings file is written meanwhile, off this thread. The menu is
+    // listed afresh whenever it opens, so it is listed now only if open.
     recent_files::Add(path);
-    ListRecentFiles(recent_files::Listed());
+    if (Menu_OpenRecent->isVisible())
+        ListRecentFiles(recent_files::Listed());
 }
 
 } // namespace vorlath
