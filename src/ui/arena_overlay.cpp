@@ -223,11 +223,28 @@ QRegion OverlayChange(const ArenaOverlay& before, const OverlayCells& beforeCell
     // Only cells that look different are repainted: the inside of an outline
     // carries no line, so a moving outline repaints along its edges.
     CellMap changed(box);
+    const auto width = static_cast<std::size_t>(box.Width());
+    std::vector<std::uint8_t> looksBefore(width);
+    std::vector<std::uint8_t> looksAfter(width);
+    // One row of a box's looks, as the columns of the box of the change see it.
+    const auto readRow = [&box](const OverlayCells& cells, int row,
+                                std::vector<std::uint8_t>& looks) {
+        std::fill(looks.begin(), looks.end(), std::uint8_t{0});
+        const CellBox& own = cells.Box();
+        if (row < own.Bottom || row > own.Top || own.Right < own.Left)
+            return;
+        const std::uint8_t* first =
+            cells.Looks().data() + static_cast<std::size_t>(row - own.Bottom) * own.Width();
+        std::copy(first, first + own.Width(), looks.begin() + (own.Left - box.Left));
+    };
     std::size_t index = 0;
-    for (int row = box.Bottom; row <= box.Top; ++row)
-        for (int column = box.Left; column <= box.Right; ++column, ++index)
-            if (beforeCells.Look({column, row}) != afterCells.Look({column, row}))
+    for (int row = box.Bottom; row <= box.Top; ++row) {
+        readRow(beforeCells, row, looksBefore);
+        readRow(afterCells, row, looksAfter);
+        for (std::size_t column = 0; column < width; ++column, ++index)
+            if (looksBefore[column] != looksAfter[column])
                 changed.Put(index, 1);
+    }
     return change + MarkedRuns(changed, place);
 }
 
