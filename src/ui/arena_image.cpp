@@ -322,13 +322,12 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         // that moves repaints scattered strips, and each is painted under a
         // clip of its own rectangle; under a clip of many, the painter copies
         // images many times slower.
+        // (The window's clip stays under the one set here.)
         for (const QRect& part : event->region()) {
             const QRect pixels = toImage(part);
-            painter.save();
-            painter.setClipRect(pixels, Qt::IntersectClip);
+            painter.setClipRect(pixels);
             Kept_.Draw(painter, ShownPictures(), geometry, *Grid_, BordersOn_, pixels & image);
             drawOverCells(pixels);
-            painter.restore();
         }
     } else {
         // The strips' edges may fall between device pixels: only the window's
