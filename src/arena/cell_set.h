@@ -37,7 +37,7 @@ class CellSet {
     template <class Visit> void ForEach(Visit&& visit) const {
         for (int row = FirstRow_; row <= LastRow_; ++row)
             for (int column = 0; column < GridSize; ++column)
-                if (Bits_.test(row * GridSize + column))
+                if (Bits_[static_cast<std::size_t>(row * GridSize + column)])
                     visit(column, row);
     }
     // The cells in the same order.
