@@ -20,10 +20,11 @@ struct Case {
 
 class KeptCellsTest : public ::testing::TestWithParam<Case> {};
 
-// Random changes of random boxes of cells, told to the copy, and repaints of
-// random areas (often the same cells twice in a row, and sometimes the whole
-// image) with borders switched now and then; after each repaint the screen
-// shows, in the repainted area, exactly the arena drawn afresh.
+// Random changes of random boxes of cells and of the whole arena, told to the
+// copy, and repaints of random areas (often the same cells twice in a row, and
+// sometimes the whole image) with borders switched now and then; after each
+// repaint the screen shows, in the repainted area, exactly the arena drawn
+// afresh.
 TEST_P(KeptCellsTest, RepaintsShowTheArenaAsItIsNow) {
     const ImageGeometry geometry{GetParam().CellPixels, GetParam().CellPixels * GridSize};
     const CellPictures pictures(geometry.CellPixels);
@@ -37,7 +38,11 @@ TEST_P(KeptCellsTest, RepaintsShowTheArenaAsItIsNow) {
     bool bordersOn = true;
     QRect area(0, 0, side, side);
     for (int round = 0; round < 60; ++round) {
-        if (below(4) == 0) {
+        if (below(12) == 0) {
+            // A whole-arena change, as a load or a fill makes.
+            grid = RandomGrid(static_cast<unsigned>(round));
+            kept.Changed(0, GridSize - 1, GridSize - 1, 0);
+        } else if (below(4) == 0) {
             const int left = below(GridSize), bottom = below(GridSize);
             const int right = std::min(GridSize - 1, left + below(20));
             const int top = std::min(GridSize - 1, bottom + below(20));

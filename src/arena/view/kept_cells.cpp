@@ -10,13 +10,24 @@ namespace vorlath {
 
 void KeptCells::Forget() {
     States_.fill(CellState::Stale);
+    AllStale_ = true;
 }
 
 void KeptCells::Changed(int leftColumn, int topRow, int rightColumn, int bottomRow) {
-    for (int row = std::max(bottomRow, 0); row <= std::min(topRow, GridSize - 1); ++row)
-        for (int column = std::max(leftColumn, 0); column <= std::min(rightColumn, GridSize - 1);
-             ++column)
-            At(column, row) = CellState::Stale;
+    const int left = std::max(leftColumn, 0);
+    const int right = std::min(rightColumn, GridSize - 1);
+    const int bottom = std::max(bottomRow, 0);
+    const int top = std::min(topRow, GridSize - 1);
+    if (left == 0 && right == GridSize - 1 && bottom == 0 && top == GridSize - 1) {
+        Forget();
+        return;
+    }
+    Mark(left, top, right, bottom, CellState::Stale);
+}
+
+void KeptCells::Mark(int left, int top, int right, int bottom, CellState state) {
+    for (int row = bottom; row <= top; ++row)
+        std::fill(&At(left, row), &At(right, row) + 1, state);
 }
 
 void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const ImageGeometry& geometry,
@@ -43,6 +54,13 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
     const int right = pixels.right() / p;
     const int top = GridSize - 1 - pixels.top() / p;
     const int bottom = GridSize - 1 - pixels.bottom() / p;
+    if (AllStale_) {
+        // The whole arena changed (a load, a fill): the cells are drawn straight.
+        DrawCells(painter, pictures, geometry, grid, bordersOn, pixels);
+        Mark(left, top, right, bottom, CellState::ShownStale);
+        AllStale_ = false;
+        return;
+    }
     // The box of the cells the copy does not show as they are.
     int staleLeft = GridSize, staleRight = -1, staleTop = -1, staleBottom = GridSize;
     bool anyShownBefore = false;
@@ -61,9 +79,7 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
     if (!anyShownBefore) {
         // Changed cells, shown for the first time: drawn once, straight.
         DrawCells(painter, pictures, geometry, grid, bordersOn, pixels);
-        for (int row = bottom; row <= top; ++row)
-            for (int column = left; column <= right; ++column)
-                At(column, row) = CellState::ShownStale;
+        Mark(left, top, right, bottom, CellState::ShownStale);
         return;
     }
     if (staleRight >= 0) {
@@ -73,9 +89,7 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
         DrawCells(copy, pictures, geometry, grid, bordersOn,
                   CellRect(geometry, staleLeft, staleTop) |
                       CellRect(geometry, staleRight, staleBottom));
-        for (int row = staleBottom; row <= staleTop; ++row)
-            for (int column = staleLeft; column <= staleRight; ++column)
-                At(column, row) = CellState::Kept;
+        Mark(staleLeft, staleTop, staleRight, staleBottom, CellState::Kept);
     }
     painter.drawImage(pixels.topLeft(), Image_, pixels);
 }

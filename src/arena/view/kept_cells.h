@@ -39,11 +39,13 @@ class KeptCells {
 
   private:
     enum class CellState : std::uint8_t {
-        Kept,       // the copy shows the cell as it is
         Stale,      // the copy is out of date, and the cell not shown since
         ShownStale, // the copy is out of date, and the cell was drawn straight once
+        Kept,       // the copy shows the cell as it is
     };
 
+    // Sets the state of the cells of a box.
+    void Mark(int left, int top, int right, int bottom, CellState state);
     CellState& At(int column, int row) {
         return States_[static_cast<std::size_t>(row) * GridSize + static_cast<std::size_t>(column)];
     }
@@ -52,6 +54,8 @@ class KeptCells {
     ImageGeometry Geometry_{0, 0};
     bool BordersOn_ = false;
     std::array<CellState, CellTotal> States_{};
+    // Every cell Stale, with none shown since: no state need be read.
+    bool AllStale_ = true;
 };
 
 } // namespace vorlath
