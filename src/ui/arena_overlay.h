@@ -9,7 +9,6 @@
 #include <QRegion>
 
 #include <cstdint>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,26 +48,19 @@ class OverlayCells {
   public:
     explicit OverlayCells(const ArenaOverlay& overlay);
 
-    // The outline's sides (Left 1, Right 2, Top 4, Bottom 8) in the low four
-    // bits, the see-through type + 1 in the high four; 0 for a cell the
-    // overlay leaves as it is.
-    std::uint8_t Look(CellPos cell) const {
-        return Holds(cell) ? Looks_[Index(cell)] : std::uint8_t{0};
-    }
     // The box round the cells, one free cell on each side; Right < Left when
     // the overlay has no cells.
     const CellBox& Box() const { return Box_; }
-    // The looks of the box's cells, row by row from its bottom row.
+    // The looks of the box's cells, row by row from its bottom row: the
+    // outline's sides (Left 1, Right 2, Top 4, Bottom 8) in the low four bits,
+    // the see-through type + 1 in the high four; 0 for a cell the overlay
+    // leaves as it is.
     const std::vector<std::uint8_t>& Looks() const { return Looks_; }
     // False when the cells lie too far apart to keep a look for each cell of
     // the box between them.
     bool Mapped() const { return Mapped_; }
 
   private:
-    bool Holds(CellPos cell) const {
-        return Mapped_ && cell.Column >= Box_.Left && cell.Column <= Box_.Right &&
-               cell.Row >= Box_.Bottom && cell.Row <= Box_.Top;
-    }
     std::size_t Index(CellPos cell) const {
         return static_cast<std::size_t>(cell.Row - Box_.Bottom) * static_cast<std::size_t>(Width_) +
                static_cast<std::size_t>(cell.Column - Box_.Left);
