@@ -16,6 +16,8 @@ void CellSet::AddBox(int firstColumn, int lastColumn, int firstRow, int lastRow)
             Bits_.set(row * GridSize + column);
     FirstRow_ = std::min(FirstRow_, fromRow);
     LastRow_ = std::max(LastRow_, toRow);
+    FirstColumn_ = std::min(FirstColumn_, fromColumn);
+    LastColumn_ = std::max(LastColumn_, toColumn);
 }
 
 CellSet CellSet::Mirrored(MirrorModes modes) const {
@@ -31,6 +33,10 @@ CellSet CellSet::Mirrored(MirrorModes modes) const {
     if (modes.TopBottom) {
         images.FirstRow_ = std::min(FirstRow_, MirrorIndex(LastRow_));
         images.LastRow_ = std::max(LastRow_, MirrorIndex(FirstRow_));
+    }
+    if (modes.LeftRight) {
+        images.FirstColumn_ = std::min(FirstColumn_, MirrorIndex(LastColumn_));
+        images.LastColumn_ = std::max(LastColumn_, MirrorIndex(FirstColumn_));
     }
     return images;
 }

@@ -19,6 +19,8 @@ class CellSet {
         Bits_.set(row * GridSize + column);
         FirstRow_ = row < FirstRow_ ? row : FirstRow_;
         LastRow_ = row > LastRow_ ? row : LastRow_;
+        FirstColumn_ = column < FirstColumn_ ? column : FirstColumn_;
+        LastColumn_ = column > LastColumn_ ? column : LastColumn_;
     }
     // Adds the cells of the box, bounds included, that lie on the grid.
     void AddBox(int firstColumn, int lastColumn, int firstRow, int lastRow);
@@ -36,7 +38,7 @@ class CellSet {
     // from the left.
     template <class Visit> void ForEach(Visit&& visit) const {
         for (int row = FirstRow_; row <= LastRow_; ++row)
-            for (int column = 0; column < GridSize; ++column)
+            for (int column = FirstColumn_; column <= LastColumn_; ++column)
                 if (Bits_[static_cast<std::size_t>(row * GridSize + column)])
                     visit(column, row);
     }
@@ -48,9 +50,12 @@ class CellSet {
   private:
     // Indexed by row * 65 + column, which is row order.
     std::bitset<CellTotal> Bits_;
-    // The rows that hold cells, so that a few cells are visited quickly.
+    // The rows and columns that hold cells, so that a few cells are visited
+    // quickly.
     int FirstRow_ = GridSize;
     int LastRow_ = -1;
+    int FirstColumn_ = GridSize;
+    int LastColumn_ = -1;
 };
 
 } // namespace vorlath
