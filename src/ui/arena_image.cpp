@@ -320,9 +320,9 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     } else if (perLogical == devicePixelRatioF()) {
         // Image pixels are device pixels: the kept cells are copied. An overlay
         // that moves repaints scattered strips, and each is painted under a
-        // clip of its own rectangle; under a clip of many, the painter copies
-        // images many times slower.
-        // (The window's clip stays under the one set here.)
+        // clip of its own rectangle (the window's clip still applies beneath
+        // it); under a clip of many, the painter copies images many times
+        // slower.
         for (const QRect& part : event->region()) {
             const QRect pixels = toImage(part);
             painter.setClipRect(pixels);

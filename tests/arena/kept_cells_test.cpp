@@ -51,6 +51,8 @@ TEST_P(KeptCellsTest, RepaintsShowTheArenaAsItIsNow) {
                 for (int row = bottom; row <= top; ++row)
                     grid[column][row] = type;
             kept.Changed(left, top, right, bottom);
+            // A box that misses the grid changes nothing.
+            kept.Changed(GridSize + 2, top, GridSize + 9, bottom);
         }
         if (below(10) == 0)
             bordersOn = !bordersOn;

@@ -26,6 +26,8 @@ void KeptCells::Changed(int leftColumn, int topRow, int rightColumn, int bottomR
 }
 
 void KeptCells::Mark(int left, int top, int right, int bottom, CellState state) {
+    if (left > right)
+        return;
     for (int row = bottom; row <= top; ++row)
         std::fill(&At(left, row), &At(right, row) + 1, state);
 }
