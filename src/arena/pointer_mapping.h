@@ -8,6 +8,7 @@ namespace vorlath {
 struct ImageGeometry {
     int CellPixels = 10;
     int ImageSide = 650;
+    bool operator==(const ImageGeometry&) const = default;
 };
 
 // A cell address; it may lie off the grid.

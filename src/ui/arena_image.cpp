@@ -298,8 +298,7 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : beyond)
         painter.fillRect(rect, palette().color(QPalette::Window));
     const ImageGeometry geometry = shown.Geometry();
-    if (!OverlayPicture_ || OverlayGeometry_.CellPixels != geometry.CellPixels ||
-        OverlayGeometry_.ImageSide != geometry.ImageSide) {
+    if (!OverlayPicture_ || OverlayGeometry_ != geometry) {
         OverlayPicture_.emplace(Overlay_, OverlayCells_, [&geometry](CellPos cell) {
             return CellRect(geometry, cell.Column, cell.Row);
         });

@@ -157,6 +157,8 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
         }
     }
     closeBand(box.Bottom);
+    // Bands from the top down, runs apart from left to right: the order the
+    // region keeps, so that it is taken whole rather than joined rect by rect.
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;

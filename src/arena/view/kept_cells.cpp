@@ -44,8 +44,7 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
         DrawCells(painter, pictures, geometry, grid, bordersOn, pixels);
         return;
     }
-    if (geometry.CellPixels != Geometry_.CellPixels || geometry.ImageSide != Geometry_.ImageSide ||
-        bordersOn != BordersOn_) {
+    if (geometry != Geometry_ || bordersOn != BordersOn_) {
         Geometry_ = geometry;
         BordersOn_ = bordersOn;
         Image_ = QImage();
@@ -56,17 +55,11 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
     const int right = pixels.right() / p;
     const int top = GridSize - 1 - pixels.top() / p;
     const int bottom = GridSize - 1 - pixels.bottom() / p;
-    if (AllStale_) {
-        // The whole arena changed (a load, a fill): the cells are drawn straight.
-        DrawCells(painter, pictures, geometry, grid, bordersOn, pixels);
-        Mark(left, top, right, bottom, CellState::ShownStale);
-        AllStale_ = false;
-        return;
-    }
-    // The box of the cells the copy does not show as they are.
+    // The box of the cells the copy does not show as they are. After a change
+    // of the whole arena (a load, a fill) no cell has been shown since.
     int staleLeft = GridSize, staleRight = -1, staleTop = -1, staleBottom = GridSize;
     bool anyShownBefore = false;
-    for (int row = bottom; row <= top; ++row)
+    for (int row = bottom; row <= top && !AllStale_; ++row)
         for (int column = left; column <= right; ++column) {
             const CellState state = At(column, row);
             if (state != CellState::Stale)
@@ -82,6 +75,7 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
         // Changed cells, shown for the first time: drawn once, straight.
         DrawCells(painter, pictures, geometry, grid, bordersOn, pixels);
         Mark(left, top, right, bottom, CellState::ShownStale);
+        AllStale_ = false;
         return;
     }
     if (staleRight >= 0) {
