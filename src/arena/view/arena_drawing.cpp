@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace vorlath {
 
@@ -25,6 +27,7 @@ struct Run {
     int Column = 0;
     int Count = 0;
     CellType Type = Unset;
+    bool operator==(const Run&) const = default;
 };
 using RowRuns = std::array<Run, RunsDrawnOneByOne>;
 
@@ -45,45 +48,108 @@ int FindRuns(const ArenaGrid& grid, int row, int firstColumn, int lastColumn, Ro
     return found;
 }
 
-void DrawRuns(QPainter& painter, const CellPictures& pictures, int p, bool bordersOn, int row,
-              const RowRuns& runs, int count) {
-    const int y = (GridSize - 1 - row) * p;
-    for (int i = 0; i < count; ++i) {
-        const Run& run = runs[i];
-        const QRect area(run.Column * p, y, run.Count * p, p);
-        if (IsTerrainType(run.Type))
-            painter.drawImage(area.topLeft(), pictures.Strip(run.Type, bordersOn),
-                              QRect(0, 0, area.width(), p));
-        else
-            painter.fillRect(area, Qt::white);
-    }
-}
+// Draws the rows of cells of one area with one painter.
+class RowDrawing {
+  public:
+    RowDrawing(QPainter& painter, const CellPictures& pictures, bool bordersOn)
+        : Painter_(painter), Pictures_(pictures), P_(pictures.CellPixels()), BordersOn_(bordersOn),
+          // A solid picture is filled only where that lands on the same
+          // device pixels as its copy would.
+          FillsSolid_(painter.transform().type() <= QTransform::TxTranslate) {}
 
-// Copies the picture of each cell into rowBitmap (as wide as the cells, one
-// cell high), then draws it.
-void DrawComposedRow(QPainter& painter, const CellPictures& pictures, int p, const ArenaGrid& grid,
-                     bool bordersOn, int row, int firstColumn, int lastColumn, QImage& rowBitmap) {
-    static_assert(CellPictures::Format == QImage::Format_RGB32);
-    const QRgb white = qRgb(255, 255, 255);
-    const std::size_t cellBytes = static_cast<std::size_t>(p) * sizeof(QRgb);
-    for (int line = 0; line < p; ++line) {
-        std::array<const QRgb*, TerrainTypeCount> pictureLines;
-        for (CellType type = 0; type < TerrainTypeCount; ++type)
-            pictureLines[type] =
-                reinterpret_cast<const QRgb*>(pictures.Strip(type, bordersOn).constScanLine(line));
-        auto* target = reinterpret_cast<QRgb*>(rowBitmap.scanLine(line));
-        for (int column = firstColumn; column <= lastColumn; ++column, target += p) {
-            const CellType type = grid[column][row];
-            if (IsTerrainType(type) && p == ShownCellPixels)
-                std::memcpy(target, pictureLines[type], ShownCellPixels * sizeof(QRgb));
-            else if (IsTerrainType(type))
-                std::memcpy(target, pictureLines[type], cellBytes);
-            else
-                std::fill_n(target, p, white);
+    // Rows with the same runs next to each other make one band, so that a
+    // run of a solid picture is one fill over all of them.
+    bool JoinsBands() const { return FillsSolid_; }
+
+    // Draws the runs of the rows of a band, topRow the highest of them.
+    void DrawRuns(const RowRuns& runs, int count, int topRow, int rows) {
+        const int y = (GridSize - 1 - topRow) * P_;
+        for (int i = 0; i < count; ++i) {
+            const Run& run = runs[i];
+            const QRect band(run.Column * P_, y, run.Count * P_, rows * P_);
+            if (!IsTerrainType(run.Type)) {
+                Painter_.fillRect(band, Qt::white);
+                continue;
+            }
+            if (const std::optional<QRgb> solid = Pictures_.SolidColour(run.Type, BordersOn_);
+                solid && FillsSolid_) {
+                Painter_.fillRect(band, QColor::fromRgb(*solid));
+                continue;
+            }
+            const QImage& strip = Pictures_.Strip(run.Type, BordersOn_);
+            for (int line = 0; line < rows; ++line)
+                Painter_.drawImage(QPoint(band.left(), y + line * P_), strip,
+                                   QRect(0, 0, band.width(), P_));
         }
     }
-    painter.drawImage(QPoint(firstColumn * p, (GridSize - 1 - row) * p), rowBitmap);
-}
+
+    // Copies the picture of each cell into a row bitmap (as wide as the
+    // cells, one cell high), then draws it. A line of the cells is the line
+    // above it again, except in the cells whose pictures change there.
+    void DrawComposedRow(const ArenaGrid& grid, int row, int firstColumn, int lastColumn) {
+        static_assert(CellPictures::Format == QImage::Format_RGB32);
+        const int cells = lastColumn - firstColumn + 1;
+        if (RowBitmap_.isNull())
+            Prepare(cells);
+        std::array<CellType, GridSize> types;
+        CellPictures::TypeBits present = 0;
+        for (int i = 0; i < cells; ++i) {
+            types[i] = grid[firstColumn + i][row];
+            if (IsTerrainType(types[i]))
+                present |= static_cast<CellPictures::TypeBits>(1u << types[i]);
+        }
+        const QRgb white = qRgb(255, 255, 255);
+        const std::vector<CellPictures::TypeBits>& lineChanges = Pictures_.LineChanges(BordersOn_);
+        const std::size_t rowBytes = static_cast<std::size_t>(cells) * P_ * sizeof(QRgb);
+        for (int line = 0; line < P_; ++line) {
+            auto* target = reinterpret_cast<QRgb*>(RowBits_ + line * RowBytesPerLine_);
+            CellPictures::TypeBits changed = lineChanges[line] & present;
+            if (line > 0) {
+                std::memcpy(target, RowBits_ + (line - 1) * RowBytesPerLine_, rowBytes);
+                if (changed == 0)
+                    continue;
+            } else {
+                changed = static_cast<CellPictures::TypeBits>(~0u);
+            }
+            const qsizetype lineOffset = line * PictureBytesPerLine_;
+            for (int i = 0; i < cells; ++i, target += P_) {
+                const CellType type = types[i];
+                if (IsTerrainType(type) && (changed >> type & 1)) {
+                    const auto* source =
+                        reinterpret_cast<const QRgb*>(PictureBits_[type] + lineOffset);
+                    if (P_ == ShownCellPixels)
+                        std::memcpy(target, source, ShownCellPixels * sizeof(QRgb));
+                    else
+                        std::memcpy(target, source, static_cast<std::size_t>(P_) * sizeof(QRgb));
+                } else if (line == 0 && !IsTerrainType(type)) {
+                    std::fill_n(target, P_, white);
+                }
+            }
+        }
+        Painter_.drawImage(QPoint(firstColumn * P_, (GridSize - 1 - row) * P_), RowBitmap_);
+    }
+
+  private:
+    void Prepare(int cells) {
+        RowBitmap_ = QImage(cells * P_, P_, CellPictures::Format);
+        RowBits_ = RowBitmap_.bits();
+        RowBytesPerLine_ = RowBitmap_.bytesPerLine();
+        for (CellType type = 0; type < TerrainTypeCount; ++type)
+            PictureBits_[type] = Pictures_.Strip(type, BordersOn_).constBits();
+        PictureBytesPerLine_ = Pictures_.Strip(0, BordersOn_).bytesPerLine();
+    }
+
+    QPainter& Painter_;
+    const CellPictures& Pictures_;
+    const int P_;
+    const bool BordersOn_;
+    const bool FillsSolid_;
+    QImage RowBitmap_;
+    uchar* RowBits_ = nullptr;
+    qsizetype RowBytesPerLine_ = 0;
+    std::array<const uchar*, TerrainTypeCount> PictureBits_{};
+    qsizetype PictureBytesPerLine_ = 0;
+};
 
 } // namespace
 
@@ -98,18 +164,35 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
     // Image lines grow downward, rows upward.
     const int topRow = GridSize - 1 - cells.top() / p;
     const int bottomRow = GridSize - 1 - cells.bottom() / p;
-    QImage rowBitmap;
-    RowRuns runs;
+    RowDrawing drawing(painter, pictures, bordersOn);
+    RowRuns band;
+    int bandCount = 0;
+    int bandTop = 0;
+    int bandRows = 0;
+    const auto drawBand = [&] {
+        if (bandRows > 0)
+            drawing.DrawRuns(band, bandCount, bandTop, bandRows);
+        bandRows = 0;
+    };
     for (int row = topRow; row >= bottomRow; --row) {
-        if (const int count = FindRuns(grid, row, firstColumn, lastColumn, runs)) {
-            DrawRuns(painter, pictures, p, bordersOn, row, runs, count);
+        RowRuns runs;
+        const int count = FindRuns(grid, row, firstColumn, lastColumn, runs);
+        if (count > 0 && bandRows > 0 && drawing.JoinsBands() && count == bandCount &&
+            std::equal(runs.begin(), runs.begin() + count, band.begin())) {
+            ++bandRows;
             continue;
         }
-        if (rowBitmap.isNull())
-            rowBitmap = QImage((lastColumn - firstColumn + 1) * p, p, CellPictures::Format);
-        DrawComposedRow(painter, pictures, p, grid, bordersOn, row, firstColumn, lastColumn,
-                        rowBitmap);
+        drawBand();
+        if (count > 0) {
+            band = runs;
+            bandCount = count;
+            bandTop = row;
+            bandRows = 1;
+            continue;
+        }
+        drawing.DrawComposedRow(grid, row, firstColumn, lastColumn);
     }
+    drawBand();
 }
 
 QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry, const ArenaGrid& grid,

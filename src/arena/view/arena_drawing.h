@@ -14,8 +14,9 @@ namespace vorlath {
 
 // The arena image is drawn from the grid whenever it is painted: each cell its
 // picture, each run of neighbours of one type in a row in one go, or, in a row
-// of many runs, the whole row put together first. Cells that hold no terrain
-// type yet are white.
+// of many runs, the whole row put together first. A run whose picture is of
+// one colour (no borders, no pillar) is filled, over all the rows next to it
+// that have the same runs. Cells that hold no terrain type yet are white.
 
 // The pixels of a cell on the arena image; row 0 is the bottom row.
 inline QRect CellRect(const ImageGeometry& geometry, int column, int row) {

@@ -6,6 +6,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace vorlath {
 
 namespace {
@@ -41,6 +44,7 @@ CellPictures::CellPictures(int cellPixels) {
             for (int cell = 0; cell < GridSize; ++cell)
                 painter.drawImage(cell * cellPixels, 0, picture);
         }
+    Describe();
 }
 
 CellPictures CellPictures::Scaled(int cellPixels) const {
@@ -58,7 +62,31 @@ CellPictures CellPictures::Scaled(int cellPixels) const {
             for (int cell = 0; cell < GridSize; ++cell)
                 painter.drawImage(cell * cellPixels, 0, picture);
         }
+    scaled.Describe();
     return scaled;
+}
+
+void CellPictures::Describe() {
+    static_assert(TerrainTypeCount <= 8 * sizeof(TypeBits));
+    const int p = CellPixels();
+    const std::size_t lineBytes = static_cast<std::size_t>(p) * sizeof(QRgb);
+    for (int borders = 0; borders < 2; ++borders) {
+        std::vector<TypeBits>& changes = LineChanges_[borders];
+        changes.assign(static_cast<std::size_t>(p), 0);
+        for (CellType type = 0; type < TerrainTypeCount; ++type) {
+            const QImage& strip = Strips_[borders][type];
+            const auto* first = reinterpret_cast<const QRgb*>(strip.constScanLine(0));
+            bool solid = true;
+            for (int line = 0; line < p; ++line) {
+                const auto* pixels = reinterpret_cast<const QRgb*>(strip.constScanLine(line));
+                solid = solid && std::all_of(pixels, pixels + p,
+                                             [&](QRgb pixel) { return pixel == first[0]; });
+                if (line == 0 || std::memcmp(pixels, strip.constScanLine(line - 1), lineBytes) != 0)
+                    changes[static_cast<std::size_t>(line)] |= static_cast<TypeBits>(1u << type);
+            }
+            Solid_[borders][type] = solid ? std::optional<QRgb>(first[0]) : std::nullopt;
+        }
+    }
 }
 
 } // namespace vorlath

@@ -5,6 +5,9 @@
 #include <QImage>
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace vorlath {
 
@@ -26,12 +29,28 @@ class CellPictures {
         return Strips_[bordersOn ? 1 : 0][type];
     }
 
+    // The one colour of every pixel of the picture of type, if it has one
+    // (no border and no pillar mark).
+    std::optional<QRgb> SolidColour(CellType type, bool bordersOn) const {
+        return Solid_[bordersOn ? 1 : 0][type];
+    }
+    // For each line of a cell, bit t set when line differs from the line
+    // above it in the picture of type t (line 0 differs in all).
+    using TypeBits = std::uint8_t;
+    const std::vector<TypeBits>& LineChanges(bool bordersOn) const {
+        return LineChanges_[bordersOn ? 1 : 0];
+    }
+
     static constexpr QImage::Format Format = QImage::Format_RGB32;
 
   private:
     CellPictures() = default;
+    // Works out the solid colours and line changes from the strips.
+    void Describe();
 
     std::array<std::array<QImage, TerrainTypeCount>, 2> Strips_;
+    std::array<std::array<std::optional<QRgb>, TerrainTypeCount>, 2> Solid_;
+    std::array<std::vector<TypeBits>, 2> LineChanges_;
 };
 
 } // namespace vorlath
