@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -71,8 +72,10 @@ void Apply(const Change& change, QStringList& paths) {
 
 // The changes not yet written and the one thread that writes them. The
 // thread runs while there is something to write and ends when there is not.
-// Only the latest list matters: every change waiting when the writer looks
-// goes into one read and one write.
+// Only the latest list matters: the writer waits a moment after a change, and
+// every change made by then goes into one read and one write, so that a quick
+// run of loads (or undo and redo across them) writes the file once, not once
+// each. Whoever waits for the writes has them written at once.
 class Writer {
   public:
     ~Writer() { Wait(); }
@@ -122,7 +125,10 @@ class Writer {
 
     void Wait() {
         std::unique_lock lock(Mutex_);
+        ++Waiting_;
+        Hurry_.notify_all();
         Idle_.wait(lock, [this] { return !Busy_; });
+        --Waiting_;
         std::thread finished = std::move(Thread_);
         lock.unlock();
         if (finished.joinable())
@@ -138,6 +144,7 @@ class Writer {
     void Run() {
         std::unique_lock lock(Mutex_);
         while (!Pending_.empty()) {
+            Hurry_.wait_for(lock, WriteDelay, [this] { return Waiting_ > 0; });
             const std::vector<Change> changes = std::move(Pending_);
             Pending_.clear();
             lock.unlock();
@@ -160,8 +167,13 @@ class Writer {
         Idle_.notify_all();
     }
 
+    static constexpr std::chrono::milliseconds WriteDelay{500};
+
     std::mutex Mutex_;
     std::condition_variable Idle_;
+    // Wakes the writer before its delay is out: someone waits for it.
+    std::condition_variable Hurry_;
+    int Waiting_ = 0;
     std::vector<Change> Pending_;
     QStringList Listed_;
     bool Known_ = false;

@@ -7,9 +7,10 @@ namespace vorlath {
 
 // The arena files last loaded or saved, newest first, kept in the program's
 // settings: every copy of the program shares them. A change shows in Listed()
-// at once; the settings file is written by a thread of its own, so that no
-// load or save waits for the disk. Each write reads the stored list afresh
-// first, so that what other copies added stays.
+// at once; the settings file is written a moment later by a thread of its
+// own, so that no load or save waits for the disk, with every change made by
+// then. Each write reads the stored list afresh first, so that what other
+// copies added stays.
 namespace recent_files {
 
 inline constexpr int MaxCount = 8;
