@@ -26,10 +26,16 @@ void Arena::FillArena(CellType type) {
 }
 
 void Arena::ReplaceGrid(const ArenaGrid& grid) {
+    // Column by column, as both grids lie in memory; the order cells change
+    // in within one operation is not seen.
     Operation([&] {
-        for (int row = 0; row < GridSize; ++row)
-            for (int column = 0; column < GridSize; ++column)
-                SetCell(column, row, grid[column][row]);
+        for (int column = 0; column < GridSize; ++column)
+            for (int row = 0; row < GridSize; ++row) {
+                const CellType type = grid[column][row];
+                const CellType old = Grid_[column][row];
+                if (type != old && IsTerrainType(type))
+                    ChangeCell(column, row, old, type);
+            }
     });
 }
 

@@ -3,6 +3,7 @@
 #include "arena/cell_type.h"
 #include "arena/grid.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -55,6 +56,17 @@ class ChangeSet {
             if (Old_[index] != NotTouched && Old_[index] != New_[index])
                 visit(index, static_cast<CellType>(Old_[index]),
                       static_cast<CellType>(New_[index]));
+    }
+
+    // Writes pack(old, now) for each cell whose type differs from its type
+    // before the operation, and none for every other cell, into byIndex (by
+    // grid index, CellTotal of them).
+    template <class Pack>
+    void PackEveryCell(std::uint8_t* byIndex, std::uint8_t none, Pack&& pack) const {
+        std::fill(byIndex, byIndex + CellTotal, none);
+        for (int index = First_; index <= Last_; ++index)
+            byIndex[index] =
+                Differs(Old_[index], New_[index]) ? pack(Old_[index], New_[index]) : none;
     }
 
     // Notes that a cell went from old to now; a cell noted before keeps the

@@ -1,5 +1,7 @@
 #include "support/arena_fixture.h"
 
+#include <algorithm>
+
 namespace vorlath::test {
 namespace {
 
@@ -43,6 +45,28 @@ TEST_F(FillArenaTest, FillWithPillarsOrReviveSetsTheWarnings) {
     EXPECT_FALSE(arena.TooManyPillars());
     EXPECT_FALSE(arena.NoReviveArea());
     EXPECT_EQ(arena.Counts(), Recount());
+}
+
+// A load replaces the grid in one operation; a cell the new grid holds no
+// terrain type for keeps its own.
+TEST_F(FillArenaTest, ReplacingTheGridTakesEachTerrainTypeAndLeavesTheRest) {
+    arena.FillArena(Lava);
+    hooks.changed.clear();
+    ArenaGrid grid;
+    for (int column = 0; column < GridSize; ++column)
+        for (int row = 0; row < GridSize; ++row)
+            grid[column][row] = (column + 2 * row) % 9; // 7 and 8 hold no terrain type
+    arena.ReplaceGrid(grid);
+    for (int column = 0; column < GridSize; ++column)
+        for (int row = 0; row < GridSize; ++row)
+            ASSERT_EQ(arena.Cell(column, row),
+                      IsTerrainType(grid[column][row]) ? grid[column][row] : Lava)
+                << column << ", " << row;
+    EXPECT_EQ(arena.Counts(), Recount());
+    const auto changed = hooks.ChangedCells();
+    EXPECT_TRUE(std::is_sorted(changed.begin(), changed.end(), [](CellPos a, CellPos b) {
+        return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
+    }));
 }
 
 } // namespace

@@ -185,21 +185,5 @@ TEST_F(ArenaCodeTest, ACodeIsWholeWhenEveryDigitOfACellIsATerrainType) {
     EXPECT_FALSE(DecodeArena(ArenaRecord().Code()));
 }
 
-TEST(CodeCursorTest, RunsAlongRowsAndStopsPastTheLastCell) {
-    CodeCursor cursor;
-    for (int i = 0; i < GridSize; ++i)
-        cursor.Advance();
-    EXPECT_EQ(cursor.Column, 0);
-    EXPECT_EQ(cursor.Row, 1);
-    for (int i = GridSize; i < CellTotal; ++i)
-        cursor.Advance();
-    EXPECT_EQ(cursor.Column, 0);
-    EXPECT_EQ(cursor.Row, 65);
-    EXPECT_TRUE(cursor.PastGrid());
-    cursor.Advance();
-    EXPECT_EQ(cursor.Row, 65);
-    EXPECT_EQ(cursor.Column, 0);
-}
-
 } // namespace
 } // namespace vorlath::test

@@ -1,5 +1,6 @@
 #include "document/format/arena_code.h"
 
+#include <array>
 #include <cassert>
 
 namespace vorlath {
@@ -8,30 +9,29 @@ namespace {
 constexpr int CodeBase = 32;
 
 // Code bytes are read as signed 8-bit values whatever the signedness of char.
-int SignedByte(std::uint8_t byte) {
+constexpr int SignedByte(std::uint8_t byte) {
     return byte < 128 ? byte : byte - 256;
 }
 
 struct CodeDigits {
-    int First;
-    int Second;
+    int First = 0;
+    int Second = 0;
 };
 
 // Truncating division: a negative value gives digits of 0 or below.
-CodeDigits ReadCharacter(std::uint8_t character) {
+constexpr CodeDigits ReadCharacter(std::uint8_t character) {
     const int value = SignedByte(character) - CodeBase;
     return {value / 10, value % 10};
 }
-} // namespace
 
-void CodeCursor::Advance() {
-    if (PastGrid())
-        return;
-    if (++Column == GridSize) {
-        Column = 0;
-        ++Row;
-    }
-}
+// The digits of every byte, worked out once.
+constexpr std::array<CodeDigits, 256> DigitsOfBytes = [] {
+    std::array<CodeDigits, 256> digits{};
+    for (int byte = 0; byte < 256; ++byte)
+        digits[byte] = ReadCharacter(static_cast<std::uint8_t>(byte));
+    return digits;
+}();
+} // namespace
 
 void EncodeArena(const ArenaGrid& grid, std::span<std::uint8_t> code) {
     assert(code.size() >= CodeLength);
@@ -53,20 +53,25 @@ ArenaCodeBuffer EncodeArena(const ArenaGrid& grid) {
 std::optional<ArenaGrid> DecodeArena(std::span<const std::uint8_t> code) {
     assert(code.size() >= CodeLength);
     std::optional<ArenaGrid> grid(std::in_place);
-    CodeCursor cursor;
+    // Cells in code order, along a row and then up to the next; the last
+    // character's second digit lies past the grid.
+    int column = 0;
+    int row = 0;
     const auto take = [&](int digit) {
-        if (cursor.PastGrid())
-            return true;
-        if (!IsTerrainType(digit))
-            return false;
-        (*grid)[cursor.Column][cursor.Row] = digit;
-        cursor.Advance();
-        return true;
+        (*grid)[column][row] = digit;
+        if (++column == GridSize) {
+            column = 0;
+            ++row;
+        }
     };
     for (int i = 0; i < CodeLength; ++i) {
-        const CodeDigits digits = ReadCharacter(code[i]);
-        if (!take(digits.First) || !take(digits.Second))
+        const CodeDigits digits = DigitsOfBytes[code[i]];
+        const bool last = i == CodeLength - 1;
+        if (!IsTerrainType(digits.First) || (!last && !IsTerrainType(digits.Second)))
             return std::nullopt;
+        take(digits.First);
+        if (!last)
+            take(digits.Second);
     }
     return grid;
 }

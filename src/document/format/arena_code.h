@@ -15,16 +15,6 @@ namespace vorlath {
 inline constexpr int CodeLength = 2113;
 static_assert(2 * CodeLength == CellTotal + 1);
 
-// Walks the cells in code order: along a row, then up to the next one. Once
-// past the last cell it stays where it is.
-struct CodeCursor {
-    int Column = 0;
-    int Row = 0;
-
-    bool PastGrid() const { return Column >= GridSize || Row >= GridSize; }
-    void Advance();
-};
-
 // The code alone, for whoever needs it apart from a record.
 using ArenaCodeBuffer = std::array<std::uint8_t, CodeLength>;
 
