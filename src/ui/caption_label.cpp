@@ -92,11 +92,10 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
 bool CaptionLabel::DrawKeptPicture() {
     // The picture holds the background: a see-through label paints as usual.
     const bool sized = SizedCaption_ && text() == *SizedCaption_;
-    if ((!sized && RecentCaptions_ == 0) || !autoFillBackground() || OnPaintUnderCaption ||
-        !pixmap().isNull())
+    if ((!sized && RecentCaptions_ == 0) || !autoFillBackground() || !pixmap().isNull())
         return false;
     const qreal ratio = devicePixelRatioF();
-    const Look look{font(), palette().cacheKey(), style(), ratio, isEnabled()};
+    const Look look = CurrentLook();
     if (!(look == PicturesLook_)) {
         Pictures_.clear();
         PicturesLook_ = look;
@@ -120,14 +119,35 @@ bool CaptionLabel::DrawKeptPicture() {
     return true;
 }
 
+CaptionLabel::Look CaptionLabel::CurrentLook() const {
+    Look look;
+    look.Font = font();
+    look.Palette = palette().cacheKey();
+    look.Style = style();
+    look.PixelRatio = devicePixelRatioF();
+    look.Enabled = isEnabled();
+    if (OnPaintUnderCaption && parentWidget()) {
+        look.Place = geometry();
+        look.ParentSize = parentWidget()->size();
+        look.ParentPalette = parentWidget()->palette().cacheKey();
+        look.ParentStyle = parentWidget()->style();
+    }
+    return look;
+}
+
 void CaptionLabel::DrawCaption(QPainter& painter) {
     painter.setLayoutDirection(layoutDirection());
     painter.setFont(font());
     painter.fillRect(rect(), palette().brush(backgroundRole()));
+    if (OnPaintUnderCaption) {
+        painter.save();
+        OnPaintUnderCaption(painter);
+        painter.restore();
+    }
     const Qt::LayoutDirection direction =
         text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const int flags =
-        int(QStyle::visualAlignment(direction, alignment())) |
+        int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0) |
         (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
                           foregroundRole());

@@ -22,10 +22,10 @@ class CaptionLabel : public QLabel {
     // whose captions are widest or none: a new caption then only repaints it,
     // and widest is drawn from a picture kept while the label's look stays.
     void KeepSizeOf(const QString& widest);
-    // For a label that goes back and forth among many captions (the pointer's
-    // position): the pictures and sizes of up to count of the captions it
-    // showed lately are kept while the label's look stays, so that showing
-    // one of them again lays out no text.
+    // For a label whose captions come back (the pointer's position, a file's
+    // name and status as edits are undone and redone): the pictures and sizes
+    // of up to count of the captions it showed lately are kept while the
+    // label's look stays, so that showing one of them again lays out no text.
     void KeepRecentCaptions(int count);
     // Sets the background colour and paints it.
     void SetColour(const QColor& colour);
@@ -35,7 +35,9 @@ class CaptionLabel : public QLabel {
 
     std::function<void()> OnClick;
     // When set, what the label paints over its background and under its
-    // caption, in the label's coordinates.
+    // caption, in the label's coordinates: what its parent shows beneath it.
+    // Kept pictures take it to change only with the label's place and the
+    // parent's size, palette and style.
     std::function<void(QPainter&)> OnPaintUnderCaption;
 
   protected:
@@ -67,8 +69,14 @@ class CaptionLabel : public QLabel {
         const QStyle* Style = nullptr;
         qreal PixelRatio = 0;
         bool Enabled = false;
+        // What is painted under the caption, where the label paints it.
+        QRect Place;
+        QSize ParentSize;
+        qint64 ParentPalette = 0;
+        const QStyle* ParentStyle = nullptr;
         bool operator==(const Look&) const = default;
     };
+    Look CurrentLook() const;
 
     bool Pressed_ = false;
     std::optional<QString> SizedCaption_;

@@ -166,6 +166,10 @@ void TMainForm::CreateControls() {
     // The position follows the pointer, which goes back and forth over the
     // same cells: the captions of the cells of about a 16 x 16 area are kept.
     Label_Pos->KeepRecentCaptions(256);
+    // The file's name and status and the pillar count go back and forth as
+    // edits are undone and redone, and as files are opened in turn.
+    for (CaptionLabel* label : {Label_FileName, Label_FileStatus, Label_WarningP})
+        label->KeepRecentCaptions(8);
 
     // The labels whose captions change as the arena is edited or loaded paint
     // the plain background they stand on themselves (the file name label also

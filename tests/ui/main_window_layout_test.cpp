@@ -364,6 +364,15 @@ class MainWindowLayoutTest : public QObject {
         QVERIFY(form->Label_WarningR->text().isEmpty());
         shown = onScreen();
         QCOMPARE(shown, seeThrough());
+        // A file name that wraps onto a second line, shown again from its
+        // kept picture after another.
+        const QString longName =
+            folder.filePath("a name long enough to take a second line of the label.vrl");
+        form->SaveArena(longName);
+        QVERIFY(form->LoadArena(folder.filePath("revive.vrl")));
+        QCOMPARE(onScreen(), seeThrough());
+        QVERIFY(form->LoadArena(longName));
+        QCOMPARE(onScreen(), seeThrough());
     }
 };
 
