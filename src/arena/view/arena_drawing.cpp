@@ -83,40 +83,59 @@ class RowDrawing {
         }
     }
 
-    // Copies the picture of each cell into a row bitmap (as wide as the
-    // cells, one cell high), then draws it. A line of the cells is the line
-    // above it again, except in the cells whose pictures change there.
-    void DrawComposedRow(const ArenaGrid& grid, int row, int firstColumn, int lastColumn) {
+    // Copies the picture of each cell of row into a bitmap of rows (as wide
+    // as the cells, one cell high each), drawn once it holds several rows one
+    // above the other, or another row comes. A line that is the same in every
+    // picture is copied whole; any other line of the cells is the line above
+    // it again, except in the cells whose pictures change there.
+    void ComposeRow(const ArenaGrid& grid, int row, int firstColumn, int lastColumn) {
         static_assert(CellPictures::Format == QImage::Format_RGB32);
         const int cells = lastColumn - firstColumn + 1;
         if (RowBitmap_.isNull())
-            Prepare(cells);
+            Prepare(firstColumn, cells);
+        if (ComposedRows_ > 0 &&
+            (ComposedRows_ == RowsComposedTogether || row != TopComposedRow_ - ComposedRows_))
+            DrawComposedRows();
+        if (ComposedRows_ == 0)
+            TopComposedRow_ = row;
+        uchar* const rowBits = RowBits_ + ComposedRows_ * P_ * RowBytesPerLine_;
+        ++ComposedRows_;
+
         std::array<CellType, GridSize> types;
         CellPictures::TypeBits present = 0;
+        bool anyUnset = false;
         for (int i = 0; i < cells; ++i) {
             types[i] = grid[firstColumn + i][row];
             if (IsTerrainType(types[i]))
                 present |= static_cast<CellPictures::TypeBits>(1u << types[i]);
+            else
+                anyUnset = true;
         }
         const QRgb white = qRgb(255, 255, 255);
         const std::vector<CellPictures::TypeBits>& lineChanges = Pictures_.LineChanges(BordersOn_);
+        const std::vector<std::uint8_t>& sharedLines = Pictures_.SharedLines(BordersOn_);
         const std::size_t rowBytes = static_cast<std::size_t>(cells) * P_ * sizeof(QRgb);
         for (int line = 0; line < P_; ++line) {
-            auto* target = reinterpret_cast<QRgb*>(RowBits_ + line * RowBytesPerLine_);
-            CellPictures::TypeBits changed = lineChanges[line] & present;
-            if (line > 0) {
-                std::memcpy(target, RowBits_ + (line - 1) * RowBytesPerLine_, rowBytes);
+            uchar* const lineBits = rowBits + line * RowBytesPerLine_;
+            const qsizetype pictureLine = line * PictureBytesPerLine_;
+            if (sharedLines[line] && !anyUnset) {
+                std::memcpy(lineBits, PictureBits_[0] + pictureLine, rowBytes);
+                continue;
+            }
+            const CellPictures::TypeBits changed = lineChanges[line] & present;
+            // Every cell drawn afresh, or the line above with some cells changed.
+            const bool whole = line == 0 || (changed == present && !anyUnset);
+            if (!whole) {
+                std::memcpy(lineBits, lineBits - RowBytesPerLine_, rowBytes);
                 if (changed == 0)
                     continue;
-            } else {
-                changed = static_cast<CellPictures::TypeBits>(~0u);
             }
-            const qsizetype lineOffset = line * PictureBytesPerLine_;
+            auto* target = reinterpret_cast<QRgb*>(lineBits);
             for (int i = 0; i < cells; ++i, target += P_) {
                 const CellType type = types[i];
-                if (IsTerrainType(type) && (changed >> type & 1)) {
+                if (IsTerrainType(type) && (whole || (changed >> type & 1))) {
                     const auto* source =
-                        reinterpret_cast<const QRgb*>(PictureBits_[type] + lineOffset);
+                        reinterpret_cast<const QRgb*>(PictureBits_[type] + pictureLine);
                     if (P_ == ShownCellPixels)
                         std::memcpy(target, source, ShownCellPixels * sizeof(QRgb));
                     else
@@ -126,12 +145,25 @@ class RowDrawing {
                 }
             }
         }
-        Painter_.drawImage(QPoint(firstColumn * P_, (GridSize - 1 - row) * P_), RowBitmap_);
+    }
+
+    // Draws the rows put together so far.
+    void DrawComposedRows() {
+        if (ComposedRows_ == 0)
+            return;
+        Painter_.drawImage(QPoint(FirstColumn_ * P_, (GridSize - 1 - TopComposedRow_) * P_),
+                           RowBitmap_, QRect(0, 0, RowBitmap_.width(), ComposedRows_ * P_));
+        ComposedRows_ = 0;
     }
 
   private:
-    void Prepare(int cells) {
-        RowBitmap_ = QImage(cells * P_, P_, CellPictures::Format);
+    // Rows put together before they are drawn: fewer, taller copies, while
+    // the bitmap stays small enough to be at hand in the cache.
+    static constexpr int RowsComposedTogether = 8;
+
+    void Prepare(int firstColumn, int cells) {
+        FirstColumn_ = firstColumn;
+        RowBitmap_ = QImage(cells * P_, RowsComposedTogether * P_, CellPictures::Format);
         RowBits_ = RowBitmap_.bits();
         RowBytesPerLine_ = RowBitmap_.bytesPerLine();
         for (CellType type = 0; type < TerrainTypeCount; ++type)
@@ -144,8 +176,12 @@ class RowDrawing {
     const int P_;
     const bool BordersOn_;
     const bool FillsSolid_;
+    int FirstColumn_ = 0;
     QImage RowBitmap_;
     uchar* RowBits_ = nullptr;
+    // Rows in the bitmap not yet drawn, the highest of them first.
+    int ComposedRows_ = 0;
+    int TopComposedRow_ = 0;
     qsizetype RowBytesPerLine_ = 0;
     std::array<const uchar*, TerrainTypeCount> PictureBits_{};
     qsizetype PictureBytesPerLine_ = 0;
@@ -190,9 +226,10 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
             bandRows = 1;
             continue;
         }
-        drawing.DrawComposedRow(grid, row, firstColumn, lastColumn);
+        drawing.ComposeRow(grid, row, firstColumn, lastColumn);
     }
     drawBand();
+    drawing.DrawComposedRows();
 }
 
 QImage DrawArena(const CellPictures& pictures, const ImageGeometry& geometry, const ArenaGrid& grid,

@@ -86,6 +86,13 @@ void CellPictures::Describe() {
             }
             Solid_[borders][type] = solid ? std::optional<QRgb>(first[0]) : std::nullopt;
         }
+        std::vector<std::uint8_t>& shared = SharedLines_[borders];
+        shared.assign(static_cast<std::size_t>(p), 1);
+        for (int line = 0; line < p; ++line)
+            for (CellType type = 1; type < TerrainTypeCount; ++type)
+                if (std::memcmp(Strips_[borders][type].constScanLine(line),
+                                Strips_[borders][0].constScanLine(line), lineBytes) != 0)
+                    shared[static_cast<std::size_t>(line)] = 0;
     }
 }
 

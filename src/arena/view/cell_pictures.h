@@ -13,7 +13,8 @@ namespace vorlath {
 
 // The picture of one cell depends only on its type and on whether borders are
 // drawn, so all fourteen are drawn once, each as a strip of 65 cells side by
-// side, from which a run of up to 65 neighbours is copied in one go.
+// side, from which a run of up to 65 neighbours (or a line of them) is copied
+// in one go.
 class CellPictures {
   public:
     explicit CellPictures(int cellPixels);
@@ -40,6 +41,11 @@ class CellPictures {
     const std::vector<TypeBits>& LineChanges(bool bordersOn) const {
         return LineChanges_[bordersOn ? 1 : 0];
     }
+    // For each line of a cell, 1 when it is the same in the pictures of all
+    // types (the border's top and bottom lines).
+    const std::vector<std::uint8_t>& SharedLines(bool bordersOn) const {
+        return SharedLines_[bordersOn ? 1 : 0];
+    }
 
     static constexpr QImage::Format Format = QImage::Format_RGB32;
 
@@ -51,6 +57,7 @@ class CellPictures {
     std::array<std::array<QImage, TerrainTypeCount>, 2> Strips_;
     std::array<std::array<std::optional<QRgb>, TerrainTypeCount>, 2> Solid_;
     std::array<std::vector<TypeBits>, 2> LineChanges_;
+    std::array<std::vector<std::uint8_t>, 2> SharedLines_;
 };
 
 } // namespace vorlath
