@@ -74,8 +74,8 @@ void Apply(const Change& change, QStringList& paths) {
 // thread runs while there is something to write and ends when there is not.
 // Only the latest list matters: the writer waits a moment after a change, and
 // every change made by then goes into one read and one write, so that a quick
-// run of loads (or undo and redo across them) writes the file once, not once
-// each. Whoever waits for the writes has them written at once.
+// run of loads and saves writes the file once, not once each. Whoever waits
+// for the writes has them written at once.
 class Writer {
   public:
     ~Writer() { Wait(); }
