@@ -123,22 +123,49 @@ CellMap OutlinedMap(const ArenaOverlay& overlay, const CellBox& box) {
 }
 
 // The cells marked in changed, as the widget pixels of runs along each row;
-// rows whose runs span the same columns join into one band, so that a moving
-// outline repaints a few tall strips rather than a strip per row and column.
+// rows whose runs span the same columns, give or take a cell or two, join into
+// one band as wide as all of them, so that a moving outline or the edge of a
+// growing shape repaints a few tall strips rather than a strip per row and
+// column (each strip costs a repaint of its own).
 QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
     struct Run {
         int First;
         int Last;
         bool operator==(const Run&) const = default;
     };
+    // The most cells a band's run may hold beyond the narrowest of its rows' runs.
+    constexpr int Slack = 2;
     const CellBox& box = changed.Box();
     std::vector<QRect> rects;
     std::vector<Run> band;
+    // The narrowest run of each of the band's runs' rows, in cells.
+    std::vector<int> narrowest;
     std::vector<Run> runs;
     int bandTop = box.Top;
     const auto closeBand = [&](int bottomRow) {
         for (const Run& run : band)
             rects.push_back(place({run.First, bandTop}).united(place({run.Last, bottomRow})));
+    };
+    // Widens the band to take runs in, if it stays within the slack and its
+    // runs stay apart.
+    std::vector<Run> widened;
+    const auto joinBand = [&] {
+        if (runs.size() != band.size())
+            return false;
+        widened.clear();
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Run run{std::min(band[i].First, runs[i].First),
+                          std::max(band[i].Last, runs[i].Last)};
+            const int least = std::min(narrowest[i], runs[i].Last - runs[i].First + 1);
+            if (run.Last - run.First + 1 - least > Slack ||
+                (i > 0 && run.First <= widened[i - 1].Last + 1))
+                return false;
+            widened.push_back(run);
+        }
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            narrowest[i] = std::min(narrowest[i], runs[i].Last - runs[i].First + 1);
+        band.swap(widened);
+        return true;
     };
     for (int row = box.Top; row >= box.Bottom; --row) {
         runs.clear();
@@ -150,9 +177,12 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
                 ++column;
             runs.push_back({first, column});
         }
-        if (runs != band) {
+        if (runs != band && !joinBand()) {
             closeBand(row + 1);
             band.swap(runs);
+            narrowest.clear();
+            for (const Run& run : band)
+                narrowest.push_back(run.Last - run.First + 1);
             bandTop = row;
         }
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<vorlath::CellPos>)
@@ -189,6 +190,63 @@ class ArenaOverlayTest : public QObject {
         QVERIFY(change.contains(Middle({15, 9})));
         QVERIFY(change.contains(Middle({10, 14})));
         QVERIFY(!change.contains(Middle({10, 9})));
+    }
+
+    // A shape whose edge runs along a slope: as it grows, each row's edge
+    // moves by a cell, and the rows join into a few strips that hold every
+    // cell that changed, a cell or two wider here and there, never reaching
+    // far inside.
+    void AGrowingShapeRepaintsItsEdgesInFewStrips() {
+        constexpr int Rows = 30;
+        const auto shape = [](int width) {
+            ArenaOverlay overlay;
+            for (int row = 0; row < Rows; ++row)
+                for (int column = 0; column <= width + row / 2; ++column)
+                    overlay.SeeThrough.push_back({{10 + column, 10 + row}, Revive});
+            return overlay;
+        };
+        for (const int width : {3, 10}) {
+            const QRegion change = OverlayChange(shape(width), shape(width + 1), Place);
+            for (int row = 0; row < Rows; ++row) {
+                const int edge = 10 + width + 1 + row / 2;
+                QVERIFY(change.contains(Middle({edge, 10 + row})));
+                QVERIFY(!change.contains(Middle({edge - 3, 10 + row})));
+                QVERIFY(!change.contains(Middle({edge + 3, 10 + row})));
+            }
+            QVERIFY2(change.rectCount() <= Rows / 4,
+                     qPrintable(QString::number(change.rectCount())));
+        }
+
+        // Random overlays: whatever joins, every cell that looks different is
+        // in.
+        std::mt19937 random(3);
+        for (int round = 0; round < 50; ++round) {
+            ArenaOverlay overlays[2];
+            for (ArenaOverlay& overlay : overlays)
+                for (int column = 20; column < 32; ++column)
+                    for (int row = 20; row < 32; ++row)
+                        if (random() % 3 == 0)
+                            overlay.SeeThrough.push_back(
+                                {{column, row}, static_cast<CellType>(random() % 2)});
+            const QRegion change = OverlayChange(overlays[0], overlays[1], Place);
+            // Its strips lie apart, as a region's must.
+            const std::vector<QRect> strips(change.begin(), change.end());
+            for (std::size_t i = 0; i < strips.size(); ++i)
+                for (std::size_t j = i + 1; j < strips.size(); ++j)
+                    QVERIFY2(!strips[i].intersects(strips[j]), qPrintable(QString::number(round)));
+            const auto lookOf = [](const ArenaOverlay& overlay, CellPos cell) {
+                for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough)
+                    if (shown.Cell == cell)
+                        return shown.Type;
+                return CellType{-1};
+            };
+            for (int column = 20; column < 32; ++column)
+                for (int row = 20; row < 32; ++row)
+                    if (lookOf(overlays[0], {column, row}) != lookOf(overlays[1], {column, row}))
+                        QVERIFY2(change.contains(Middle({column, row})),
+                                 qPrintable(
+                                     QString("round %1: %2, %3").arg(round).arg(column).arg(row)));
+        }
     }
 };
 
