@@ -154,14 +154,12 @@ void ArenaImage::SetMirrorAxes(bool leftRight, bool topBottom) {
     TopBottomAxis_ = topBottom;
 }
 
-QRect ArenaImage::CellPlace(CellPos cell) const {
-    return ViewRect(CellRect(Shown().Geometry(), cell.Column, cell.Row));
-}
-
 void ArenaImage::SetOverlay(ArenaOverlay overlay) {
     if (overlay == Overlay_)
         return;
-    // The zoom is read once: the placement is asked for many cells.
+    // Where each cell is drawn on the widget, in logical pixels (rounded out
+    // to whole ones where the zoom does not fall on them); the zoom is read
+    // once, as the placement is asked for many cells.
     const ZoomedImage shown = Shown();
     const CellPlacement place = [this, geometry = shown.Geometry(),
                                  perLogical = shown.ImagePixelsPerLogical()](CellPos cell) {

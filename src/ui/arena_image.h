@@ -53,9 +53,6 @@ class ArenaImage : public QWidget {
     // Shows overlay over the cells, in place of the one shown before.
     void SetOverlay(ArenaOverlay overlay);
     const ArenaOverlay& Overlay() const { return Overlay_; }
-    // Where a cell is drawn on the widget, in logical pixels (rounded out to
-    // whole ones where the zoom does not fall on them).
-    QRect CellPlace(CellPos cell) const;
 
     // The zoom, a step of ZoomSteps. Zooming keeps the image pixel under the
     // anchor (a point of the view) in place.

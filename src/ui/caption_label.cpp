@@ -94,8 +94,8 @@ bool CaptionLabel::DrawKeptPicture() {
     const bool sized = SizedCaption_ && text() == *SizedCaption_;
     if ((!sized && RecentCaptions_ == 0) || !autoFillBackground() || !pixmap().isNull())
         return false;
-    const qreal ratio = devicePixelRatioF();
     const Look look = CurrentLook();
+    const qreal ratio = look.PixelRatio;
     if (!(look == PicturesLook_)) {
         Pictures_.clear();
         PicturesLook_ = look;
