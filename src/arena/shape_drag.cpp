@@ -14,65 +14,39 @@ BrushSquare SquareOnCell(CellPos cell, const BrushSettings& brush) {
 CellSet ShapeCover(const std::vector<CellPos>& cells, const BrushSettings& brush,
                    MirrorModes mirror) {
     // A square on every cell of a large filled shape would set the same cells
-    // hundreds of times; the squares are laid in two passes instead, along
-    // the rows and then along the columns, each counting where runs begin and
-    // end.
+    // hundreds of times; the squares are laid in two passes instead: each
+    // cell's row is widened by the square's width, then each row of the grid
+    // takes the widened rows within the square's height of it.
     const BrushSquare reach = SquareOnCell({0, 0}, brush);
-    CellSet covered;
-    if (reach.FirstColumn == 0 && reach.LastColumn == 0 && reach.FirstRow == 0 &&
-        reach.LastRow == 0) {
-        // A brush of one cell covers the cells themselves.
-        for (const CellPos cell : cells)
-            covered.Add(cell.Column, cell.Row);
-        return covered.Mirrored(mirror);
-    }
+    // Rows within a square's reach of the grid, the grid's rows included.
     constexpr int FirstRow = -MaxBrushSize;
     constexpr int Rows = GridSize + 2 * MaxBrushSize;
-    std::array<std::array<int, GridSize + 1>, Rows> rowRuns{};
-    // Only the rows and columns the shape reaches are walked.
-    int lowestRow = Rows;
-    int highestRow = -1;
+    std::array<RowBits, Rows> widened{};
+    int lowest = Rows;
+    int highest = -1;
     for (const CellPos cell : cells) {
-        const int from = std::max(cell.Column + reach.FirstColumn, 0);
-        const int to = std::min(cell.Column + reach.LastColumn, GridSize - 1);
         const int row = cell.Row - FirstRow;
-        if (from > to || row < 0 || row >= Rows)
+        if (row < 0 || row >= Rows)
             continue;
-        ++rowRuns[row][from];
-        --rowRuns[row][to + 1];
-        lowestRow = std::min(lowestRow, row);
-        highestRow = std::max(highestRow, row);
+        const RowBits columns =
+            ColumnSpan(cell.Column + reach.FirstColumn, cell.Column + reach.LastColumn);
+        if (columns == 0)
+            continue;
+        widened[static_cast<std::size_t>(row)] |= columns;
+        lowest = std::min(lowest, row);
+        highest = std::max(highest, row);
     }
-    if (highestRow < 0)
-        return covered;
-    std::array<std::array<int, GridSize + 1>, GridSize> columnRuns{};
-    int firstColumn = GridSize;
-    int lastColumn = -1;
-    for (int row = lowestRow; row <= highestRow; ++row) {
-        int open = 0;
-        for (int column = 0; column < GridSize; ++column) {
-            open += rowRuns[row][column];
-            if (open == 0)
-                continue;
-            const int from = std::max(row + FirstRow + reach.FirstRow, 0);
-            const int to = std::min(row + FirstRow + reach.LastRow, GridSize - 1);
-            if (from > to)
-                continue;
-            ++columnRuns[column][from];
-            --columnRuns[column][to + 1];
-            firstColumn = std::min(firstColumn, column);
-            lastColumn = std::max(lastColumn, column);
-        }
-    }
-    const int firstCoveredRow = std::max(lowestRow + FirstRow + reach.FirstRow, 0);
-    const int lastCoveredRow = std::min(highestRow + FirstRow + reach.LastRow, GridSize - 1);
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        int open = 0;
-        for (int row = firstCoveredRow; row <= lastCoveredRow; ++row) {
-            open += columnRuns[column][row];
-            if (open != 0)
-                covered.Add(column, row);
-        }
+    CellSet covered;
+    // A cell in row y covers rows y + reach.FirstRow to y + reach.LastRow.
+    const int firstCovered = std::max(lowest + FirstRow + reach.FirstRow, 0);
+    const int lastCovered = std::min(highest + FirstRow + reach.LastRow, GridSize - 1);
+    for (int row = firstCovered; row <= lastCovered; ++row) {
+        RowBits columns = 0;
+        const int from = std::max(row - reach.LastRow - FirstRow, lowest);
+        const int to = std::min(row - reach.FirstRow - FirstRow, highest);
+        for (int source = from; source <= to; ++source)
+            columns |= widened[static_cast<std::size_t>(source)];
+        covered.AddToRow(row, columns);
     }
     return covered.Mirrored(mirror);
 }
