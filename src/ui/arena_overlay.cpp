@@ -28,106 +28,22 @@ QRegion BoxEdges(const CellBox& box, const CellPlacement& place) {
     return edges;
 }
 
-// A value for each cell of a box of cells, 0 for every cell off it.
-class CellMap {
-  public:
-    explicit CellMap(const CellBox& box)
-        : Box_(box), Width_(box.Right - box.Left + 1),
-          Values_(static_cast<std::size_t>(Width_) * (box.Top - box.Bottom + 1)) {}
-
-    std::uint8_t Get(CellPos cell) const {
-        return Holds(cell) ? Values_[Index(cell)] : std::uint8_t{0};
-    }
-    void Set(CellPos cell, std::uint8_t value) {
-        if (Holds(cell))
-            Values_[Index(cell)] = value;
-    }
-    const CellBox& Box() const { return Box_; }
-    int Width() const { return Width_; }
-    // By index, row by row from the bottom; a cell beside a cell of the
-    // overlay is one or Width() away, as the box leaves a free cell round them.
-    std::size_t Size() const { return Values_.size(); }
-    std::uint8_t operator[](std::size_t index) const { return Values_[index]; }
-    void Put(std::size_t index, std::uint8_t value) { Values_[index] = value; }
-
-  private:
-    bool Holds(CellPos cell) const {
-        return cell.Column >= Box_.Left && cell.Column <= Box_.Right && cell.Row >= Box_.Bottom &&
-               cell.Row <= Box_.Top;
-    }
-    std::size_t Index(CellPos cell) const {
-        return static_cast<std::size_t>(cell.Row - Box_.Bottom) * Width_ +
-               static_cast<std::size_t>(cell.Column - Box_.Left);
-    }
-
-    CellBox Box_;
-    int Width_;
-    std::vector<std::uint8_t> Values_;
-};
-
-// The sides of an outlined cell that its outline runs along: those with no
-// outlined cell beside them.
-enum Side : unsigned { LeftSide = 1, RightSide = 2, TopSide = 4, BottomSide = 8 };
-
-unsigned OutlineSidesAt(const CellMap& outlined, std::size_t index) {
-    if (outlined[index] == 0)
-        return 0;
-    const auto width = static_cast<std::size_t>(outlined.Width());
-    return (outlined[index - 1] == 0 ? LeftSide : 0u) |
-           (outlined[index + 1] == 0 ? RightSide : 0u) |
-           (outlined[index + width] == 0 ? TopSide : 0u) |
-           (outlined[index - width] == 0 ? BottomSide : 0u);
+// How a cell shown see-through in type is filled: half its colour over what
+// lies beneath.
+QColor SeeThroughColour(CellType type) {
+    QColor colour = IsTerrainType(type) ? Palette()[type] : QColor(Qt::white);
+    colour.setAlpha(128);
+    return colour;
 }
 
-// The box round the cells of the overlays with one free cell on each side;
-// empty (Right < Left) when they hold no cells.
-CellBox BoxAround(std::initializer_list<const ArenaOverlay*> overlays) {
-    CellBox box{1, 1, 0, 0};
-    bool any = false;
-    const auto take = [&](CellPos cell) {
-        if (!any) {
-            box = {cell.Column, cell.Row, cell.Column, cell.Row};
-            any = true;
-        }
-        box.Left = std::min(box.Left, cell.Column);
-        box.Right = std::max(box.Right, cell.Column);
-        box.Bottom = std::min(box.Bottom, cell.Row);
-        box.Top = std::max(box.Top, cell.Row);
-    };
-    for (const ArenaOverlay* overlay : overlays) {
-        for (const CellPos& cell : overlay->Outlined)
-            take(cell);
-        for (const ArenaOverlay::ShownCell& shown : overlay->SeeThrough)
-            take(shown.Cell);
-    }
-    if (any)
-        box = {box.Left - 1, box.Bottom - 1, box.Right + 1, box.Top + 1};
-    return box;
-}
-
-// A map of many cells in a box far larger than the arena is not worth its
-// memory; the overlays then repaint by their bounds.
-constexpr long long LargestMap = 1 << 20;
-
-bool Mappable(const CellBox& box) {
-    return box.Right >= box.Left &&
-           static_cast<long long>(box.Right - box.Left + 1) * (box.Top - box.Bottom + 1) <=
-               LargestMap;
-}
-
-CellMap OutlinedMap(const ArenaOverlay& overlay, const CellBox& box) {
-    CellMap map(box);
-    for (const CellPos& cell : overlay.Outlined)
-        map.Set(cell, 1);
-    return map;
-}
-
-// The cells marked in changed, as the widget pixels of runs along each row;
-// rows whose runs span the same columns, give or take a cell or two, join into
-// one band as wide as all of them, so that a moving outline or the edge of a
-// growing shape repaints a few tall strips rather than a strip per row and
-// column (each strip costs a repaint of its own).
-QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
+// The cells set in the rows firstRow to lastRow of changed, as the widget
+// pixels of runs along each row; rows whose runs span the same columns, give
+// or take a cell or two, join into one band as wide as all of them, so that a
+// moving outline or the edge of a growing shape repaints a few tall strips
+// rather than a strip per row and column (each strip costs a repaint of its
+// own).
+QRegion MarkedRuns(const std::array<RowBits, GridSize>& changed, int firstRow, int lastRow,
+                   const CellPlacement& place) {
     struct Run {
         int First;
         int Last;
@@ -135,13 +51,12 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
     };
     // The most cells a band's run may hold beyond the narrowest of its rows' runs.
     constexpr int Slack = 2;
-    const CellBox& box = changed.Box();
     std::vector<QRect> rects;
     std::vector<Run> band;
     // The narrowest run of each of the band's runs' rows, in cells.
     std::vector<int> narrowest;
     std::vector<Run> runs;
-    int bandTop = box.Top;
+    int bandTop = lastRow;
     const auto closeBand = [&](int bottomRow) {
         for (const Run& run : band)
             rects.push_back(place({run.First, bandTop}).united(place({run.Last, bottomRow})));
@@ -167,16 +82,11 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
         band.swap(widened);
         return true;
     };
-    for (int row = box.Top; row >= box.Bottom; --row) {
+    for (int row = lastRow; row >= firstRow; --row) {
         runs.clear();
-        for (int column = box.Left; column <= box.Right; ++column) {
-            if (changed.Get({column, row}) == 0)
-                continue;
-            const int first = column;
-            while (column < box.Right && changed.Get({column + 1, row}) != 0)
-                ++column;
-            runs.push_back({first, column});
-        }
+        ForEachRun(changed[static_cast<std::size_t>(row)], [&runs](int first, int last) {
+            runs.push_back({first, last});
+        });
         if (runs != band && !joinBand()) {
             closeBand(row + 1);
             band.swap(runs);
@@ -186,7 +96,7 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
             bandTop = row;
         }
     }
-    closeBand(box.Bottom);
+    closeBand(firstRow);
     // Bands from the top down, runs apart from left to right: the order the
     // region keeps, so that it is taken whole rather than joined rect by rect.
     QRegion region;
@@ -196,30 +106,43 @@ QRegion MarkedRuns(const CellMap& changed, const CellPlacement& place) {
 
 } // namespace
 
-OverlayCells::OverlayCells(const ArenaOverlay& overlay) : Box_(BoxAround({&overlay})) {
-    Mapped_ = Box_.Right < Box_.Left || Mappable(Box_);
-    if (!Mapped_ || Box_.Right < Box_.Left)
-        return;
-    Width_ = Box_.Right - Box_.Left + 1;
-    Looks_.assign(static_cast<std::size_t>(Width_) * (Box_.Top - Box_.Bottom + 1), 0);
-    if (!overlay.Outlined.empty()) {
-        const CellMap outlined = OutlinedMap(overlay, Box_);
-        for (std::size_t index = 0; index < Looks_.size(); ++index)
-            Looks_[index] = static_cast<std::uint8_t>(OutlineSidesAt(outlined, index));
+OverlayCells::OverlayCells(const ArenaOverlay& overlay) {
+    std::array<RowBits, GridSize> outlined{};
+    for (const CellPos& cell : overlay.Outlined) {
+        if (!IsOnGrid(cell.Column, cell.Row))
+            continue;
+        outlined[static_cast<std::size_t>(cell.Row)] |= ColumnBit(cell.Column);
+        TakeRow(cell.Row);
     }
-    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough)
-        Looks_[Index(shown.Cell)] |= static_cast<std::uint8_t>((shown.Type + 1) << 4);
+    // A side is outlined where no outlined cell lies beside it.
+    for (int row = FirstRow_; row <= LastRow_; ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        const RowBits cells = outlined[at];
+        const RowBits above = row + 1 < GridSize ? outlined[at + 1] : 0;
+        const RowBits below = row > 0 ? outlined[at - 1] : 0;
+        Sides_[LeftSide][at] = cells & ~(cells << 1);
+        Sides_[RightSide][at] = cells & ~(cells >> 1);
+        Sides_[TopSide][at] = cells & ~above;
+        Sides_[BottomSide][at] = cells & ~below;
+    }
+    SeeThroughRows* rows = nullptr;
+    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough) {
+        if (!IsOnGrid(shown.Cell.Column, shown.Cell.Row))
+            continue;
+        if (rows == nullptr || rows->Type != shown.Type) {
+            const auto same =
+                std::find_if(SeeThrough_.begin(), SeeThrough_.end(),
+                             [&](const auto& type) { return type.Type == shown.Type; });
+            rows = same != SeeThrough_.end() ? &*same : &SeeThrough_.emplace_back(shown.Type);
+        }
+        rows->Rows[static_cast<std::size_t>(shown.Cell.Row)] |= ColumnBit(shown.Cell.Column);
+        TakeRow(shown.Cell.Row);
+    }
 }
 
-QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place) {
-    QRect bounds;
-    for (const CellPos& cell : overlay.Outlined)
-        bounds |= place(cell);
-    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough)
-        bounds |= place(shown.Cell);
-    if (overlay.Dashed)
-        bounds |= BoxRect(*overlay.Dashed, place);
-    return bounds;
+void OverlayCells::TakeRow(int row) {
+    FirstRow_ = std::min(FirstRow_, row);
+    LastRow_ = std::max(LastRow_, row);
 }
 
 QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
@@ -237,129 +160,81 @@ QRegion OverlayChange(const ArenaOverlay& before, const OverlayCells& beforeCell
         if (after.Dashed)
             change += BoxEdges(*after.Dashed, place);
     }
-    const CellBox& a = beforeCells.Box();
-    const CellBox& b = afterCells.Box();
-    const bool aEmpty = a.Right < a.Left;
-    const bool bEmpty = b.Right < b.Left;
-    if (aEmpty && bEmpty)
+    const int firstRow = std::min(beforeCells.FirstRow(), afterCells.FirstRow());
+    const int lastRow = std::max(beforeCells.LastRow(), afterCells.LastRow());
+    if (lastRow < firstRow)
         return change;
-    const CellBox box = aEmpty   ? b
-                        : bEmpty ? a
-                                 : CellBox{std::min(a.Left, b.Left), std::min(a.Bottom, b.Bottom),
-                                           std::max(a.Right, b.Right), std::max(a.Top, b.Top)};
-    if (!Mappable(box) || !beforeCells.Mapped() || !afterCells.Mapped()) {
-        change += OverlayBounds(before, place);
-        change += OverlayBounds(after, place);
-        return change;
-    }
     // Only cells that look different are repainted: the inside of an outline
     // carries no line, so a moving outline repaints along its edges.
-    CellMap changed(box);
-    const auto width = static_cast<std::size_t>(box.Width());
-    std::vector<std::uint8_t> looksBefore(width);
-    std::vector<std::uint8_t> looksAfter(width);
-    // One row of a box's looks, as the columns of the box of the change see it.
-    const auto readRow = [&box](const OverlayCells& cells, int row,
-                                std::vector<std::uint8_t>& looks) {
-        std::fill(looks.begin(), looks.end(), std::uint8_t{0});
-        const CellBox& own = cells.Box();
-        if (row < own.Bottom || row > own.Top || own.Right < own.Left)
-            return;
-        const std::uint8_t* first =
-            cells.Looks().data() + static_cast<std::size_t>(row - own.Bottom) * own.Width();
-        std::copy(first, first + own.Width(), looks.begin() + (own.Left - box.Left));
+    std::array<RowBits, GridSize> changed{};
+    const auto differ = [&](const auto& a, const auto& b) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            changed[static_cast<std::size_t>(row)] |=
+                a[static_cast<std::size_t>(row)] ^ b[static_cast<std::size_t>(row)];
     };
-    std::size_t index = 0;
-    for (int row = box.Bottom; row <= box.Top; ++row) {
-        readRow(beforeCells, row, looksBefore);
-        readRow(afterCells, row, looksAfter);
-        for (std::size_t column = 0; column < width; ++column, ++index)
-            if (looksBefore[column] != looksAfter[column])
-                changed.Put(index, 1);
-    }
-    return change + MarkedRuns(changed, place);
+    for (const auto side : {OverlayCells::LeftSide, OverlayCells::RightSide, OverlayCells::TopSide,
+                            OverlayCells::BottomSide})
+        differ(beforeCells.Sides(side), afterCells.Sides(side));
+    static const std::array<RowBits, GridSize> None{};
+    const auto rowsOf = [](const OverlayCells& cells, CellType type) -> const auto& {
+        for (const OverlayCells::SeeThroughRows& rows : cells.SeeThrough())
+            if (rows.Type == type)
+                return rows.Rows;
+        return None;
+    };
+    for (const OverlayCells::SeeThroughRows& rows : beforeCells.SeeThrough())
+        differ(rows.Rows, rowsOf(afterCells, rows.Type));
+    for (const OverlayCells::SeeThroughRows& rows : afterCells.SeeThrough())
+        if (&rowsOf(beforeCells, rows.Type) == &None)
+            differ(rows.Rows, None);
+    return change + MarkedRuns(changed, firstRow, lastRow, place);
 }
 
 OverlayPicture::OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& cells,
                                const CellPlacement& place) {
     if (overlay.Dashed)
         Dashed_ = BoxRect(*overlay.Dashed, place).adjusted(0, 0, -1, -1);
-    std::vector<Fill>& fills = Fills_;
-    // Runs of one type along a row are filled at once.
-    const auto inRowOrder = [](const auto& a, const auto& b) {
-        return a.Cell.Row != b.Cell.Row ? a.Cell.Row < b.Cell.Row : a.Cell.Column < b.Cell.Column;
-    };
-    std::vector<ArenaOverlay::ShownCell> sorted;
-    if (!std::is_sorted(overlay.SeeThrough.begin(), overlay.SeeThrough.end(), inRowOrder)) {
-        sorted = overlay.SeeThrough;
-        std::sort(sorted.begin(), sorted.end(), inRowOrder);
-    }
-    const std::vector<ArenaOverlay::ShownCell>& shown =
-        sorted.empty() ? overlay.SeeThrough : sorted;
-    for (std::size_t first = 0; first < shown.size();) {
-        std::size_t last = first;
-        while (last + 1 < shown.size() && shown[last + 1].Cell.Row == shown[first].Cell.Row &&
-               shown[last + 1].Cell.Column == shown[last].Cell.Column + 1 &&
-               shown[last + 1].Type == shown[first].Type)
-            ++last;
-        const CellType type = shown[first].Type;
-        QColor colour = IsTerrainType(type) ? Palette()[type] : QColor(Qt::white);
-        colour.setAlpha(128);
-        fills.push_back({place(shown[first].Cell).united(place(shown[last].Cell)), colour});
-        first = last + 1;
-    }
-    SeeThroughFills_ = fills.size();
-    if (overlay.Outlined.empty())
-        return;
-    // One outline round the outlined cells, along the sides where no other
-    // outlined cell lies; white stands out on every terrain colour but the ice.
+    // The see-through runs along each row, up the arena row by row.
+    for (int row = cells.FirstRow(); row <= cells.LastRow(); ++row)
+        for (const OverlayCells::SeeThroughRows& rows : cells.SeeThrough())
+            ForEachRun(rows.Rows[static_cast<std::size_t>(row)], [&](int first, int last) {
+                Fills_.push_back(
+                    {place({first, row}).united(place({last, row})), SeeThroughColour(rows.Type)});
+            });
+    SeeThroughFills_ = Fills_.size();
     const QColor white(Qt::white);
-    if (!cells.Mapped()) {
-        for (const CellPos& cell : overlay.Outlined) {
-            const QRect r = place(cell);
-            fills.push_back({QRect(r.left(), r.top(), 1, r.height()), white});
-            fills.push_back({QRect(r.right(), r.top(), 1, r.height()), white});
-            fills.push_back({QRect(r.left(), r.top(), r.width(), 1), white});
-            fills.push_back({QRect(r.left(), r.bottom(), r.width(), 1), white});
-        }
-        return;
+    // One outline round the outlined cells, along the sides where no other
+    // outlined cell lies; white stands out on every terrain colour but the
+    // ice. Sides that follow on along a row or a column are one line each.
+    const auto& tops = cells.Sides(OverlayCells::TopSide);
+    const auto& bottoms = cells.Sides(OverlayCells::BottomSide);
+    for (int row = cells.FirstRow(); row <= cells.LastRow(); ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        ForEachRun(tops[at], [&](int first, int last) {
+            const QRect run = place({first, row}).united(place({last, row}));
+            Fills_.push_back({QRect(run.left(), run.top(), run.width(), 1), white});
+        });
+        ForEachRun(bottoms[at], [&](int first, int last) {
+            const QRect run = place({first, row}).united(place({last, row}));
+            Fills_.push_back({QRect(run.left(), run.bottom(), run.width(), 1), white});
+        });
     }
-    // Sides that follow on along a row or a column are one line each.
-    const CellBox& box = cells.Box();
-    const auto width = static_cast<std::size_t>(box.Width());
-    const std::vector<std::uint8_t>& looks = cells.Looks();
-    const auto sidesAt = [&](int column, int row) {
-        return looks[static_cast<std::size_t>(row - box.Bottom) * width +
-                     static_cast<std::size_t>(column - box.Left)] &
-               0x0Fu;
-    };
-    for (int row = box.Top; row >= box.Bottom; --row) {
-        for (const Side side : {TopSide, BottomSide}) {
-            for (int column = box.Left; column <= box.Right; ++column) {
-                if ((sidesAt(column, row) & side) == 0)
-                    continue;
-                const int first = column;
-                while (column < box.Right && (sidesAt(column + 1, row) & side) != 0)
-                    ++column;
-                const QRect run = place({first, row}).united(place({column, row}));
-                fills.push_back(
-                    {QRect(run.left(), side == TopSide ? run.top() : run.bottom(), run.width(), 1),
-                     white});
-            }
-        }
-    }
-    for (int column = box.Left; column <= box.Right; ++column) {
-        for (const Side side : {LeftSide, RightSide}) {
-            for (int row = box.Top; row >= box.Bottom; --row) {
-                if ((sidesAt(column, row) & side) == 0)
-                    continue;
-                const int first = row;
-                while (row > box.Bottom && (sidesAt(column, row - 1) & side) != 0)
-                    --row;
-                const QRect run = place({column, first}).united(place({column, row}));
-                fills.push_back(
-                    {QRect(side == LeftSide ? run.left() : run.right(), run.top(), 1, run.height()),
-                     white});
+    for (const auto side : {OverlayCells::LeftSide, OverlayCells::RightSide}) {
+        const auto& sides = cells.Sides(side);
+        // Each column's run of sides starts at a row whose row below has none.
+        for (int row = cells.FirstRow(); row <= cells.LastRow(); ++row) {
+            const auto at = static_cast<std::size_t>(row);
+            RowBits starts = sides[at] & ~(row > 0 ? sides[at - 1] : 0);
+            for (; starts != 0; starts &= starts - 1) {
+                const int column = LowestColumn(starts);
+                int top = row;
+                while (top + 1 < GridSize &&
+                       HasColumn(sides[static_cast<std::size_t>(top + 1)], column))
+                    ++top;
+                const QRect run = place({column, top}).united(place({column, row}));
+                Fills_.push_back({QRect(side == OverlayCells::LeftSide ? run.left() : run.right(),
+                                        run.top(), 1, run.height()),
+                                  white});
             }
         }
     }

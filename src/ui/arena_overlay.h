@@ -3,12 +3,13 @@
 #include "arena/cell_box.h"
 #include "arena/cell_type.h"
 #include "arena/pointer_mapping.h"
+#include "arena/row_bits.h"
 
 #include <QColor>
 #include <QRect>
 #include <QRegion>
 
-#include <cstdint>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -41,40 +42,33 @@ struct ArenaOverlay {
 // Where a cell is drawn on the arena's widget.
 using CellPlacement = std::function<QRect(CellPos)>;
 
-// How each cell looks under an overlay, worked out once for it: the sides of
-// the cell that the outline runs along and the type it is shown in
-// see-through, kept for a box round the overlay's cells.
+// How each cell looks under an overlay, worked out once for it, as bits a
+// row of the grid: the sides of the outlined cells that the outline runs
+// along, and the cells shown see-through in each type. Cells off the grid are
+// not shown.
 class OverlayCells {
   public:
     explicit OverlayCells(const ArenaOverlay& overlay);
 
-    // The box round the cells, one free cell on each side; Right < Left when
-    // the overlay has no cells.
-    const CellBox& Box() const { return Box_; }
-    // The looks of the box's cells, row by row from its bottom row: the
-    // outline's sides (Left 1, Right 2, Top 4, Bottom 8) in the low four bits,
-    // the see-through type + 1 in the high four; 0 for a cell the overlay
-    // leaves as it is.
-    const std::vector<std::uint8_t>& Looks() const { return Looks_; }
-    // False when the cells lie too far apart to keep a look for each cell of
-    // the box between them.
-    bool Mapped() const { return Mapped_; }
+    enum Side { LeftSide, RightSide, TopSide, BottomSide };
+    const std::array<RowBits, GridSize>& Sides(Side side) const { return Sides_[side]; }
+    struct SeeThroughRows {
+        CellType Type;
+        std::array<RowBits, GridSize> Rows{};
+    };
+    const std::vector<SeeThroughRows>& SeeThrough() const { return SeeThrough_; }
+    // The rows that hold any of the overlay's cells; Last < First when none.
+    int FirstRow() const { return FirstRow_; }
+    int LastRow() const { return LastRow_; }
 
   private:
-    std::size_t Index(CellPos cell) const {
-        return static_cast<std::size_t>(cell.Row - Box_.Bottom) * static_cast<std::size_t>(Width_) +
-               static_cast<std::size_t>(cell.Column - Box_.Left);
-    }
+    void TakeRow(int row);
 
-    CellBox Box_;
-    int Width_ = 0;
-    bool Mapped_ = false;
-    std::vector<std::uint8_t> Looks_;
+    std::array<std::array<RowBits, GridSize>, 4> Sides_{};
+    std::vector<SeeThroughRows> SeeThrough_;
+    int FirstRow_ = GridSize;
+    int LastRow_ = -1;
 };
-
-// The widget pixels the overlay touches (empty for an empty overlay), for the
-// repaint when it changes.
-QRect OverlayBounds(const ArenaOverlay& overlay, const CellPlacement& place);
 
 // The widget pixels whose look changes when before is replaced by after: the
 // cells whose see-through colour or outline differ, and the dashed boxes'

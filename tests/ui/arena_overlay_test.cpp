@@ -174,11 +174,12 @@ class ArenaOverlayTest : public QObject {
         QCOMPARE(change, QRegion(Place({10, 14}).united(Place({11, 10}))) +
                              QRegion(Place({14, 14}).united(Place({15, 10}))));
 
-        // A see-through cell of another type, and one taken away.
+        // A see-through cell of another type, one taken away, and one added
+        // in a type of its own.
         after = before;
-        after.SeeThrough = {{{40, 40}, Ice}};
+        after.SeeThrough = {{{40, 40}, Ice}, {{44, 40}, Platform}};
         change = OverlayChange(before, after, Place);
-        QCOMPARE(change, QRegion(Place({40, 40}).united(Place({41, 40}))));
+        QCOMPARE(change, QRegion(Place({40, 40}).united(Place({41, 40}))) + Place({44, 40}));
 
         // A dashed box that moves repaints the edges of both boxes only.
         before = {};
