@@ -4,17 +4,17 @@
 
 namespace vorlath {
 
-std::vector<CellPos> PressOutline(int x, int y, const PointerSettings& settings) {
+CellSet PressOutline(int x, int y, const PointerSettings& settings) {
     if (!IsInsideImage(x, y, settings.Geometry))
         return {};
     if (settings.Tool == EditTool::Brush) {
         const BrushSquare square = BrushSquareAt(x, y, settings.Brush, settings.Geometry);
-        return SquaresCover({&square, 1}, settings.Mirror).Cells();
+        return SquaresCover({&square, 1}, settings.Mirror);
     }
     const CellPos cell = CellAtPointer(x, y, settings.Geometry);
-    if (!IsOnGrid(cell.Column, cell.Row))
-        return {};
-    return {cell};
+    CellSet outline;
+    outline.Add(cell.Column, cell.Row);
+    return outline;
 }
 
 } // namespace vorlath

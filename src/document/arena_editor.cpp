@@ -229,7 +229,7 @@ std::optional<CellPos> ArenaEditor::Move(ButtonsHeld buttons, int x, int y, bool
     return Run([&] { return Pointer_.Move(Arena_, buttons, x, y, Settings()); });
 }
 
-std::vector<CellPos> ArenaEditor::OutlineAt(int x, int y) const {
+CellSet ArenaEditor::OutlineAt(int x, int y) const {
     return PressOutline(x, y, Settings());
 }
 

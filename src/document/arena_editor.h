@@ -161,7 +161,7 @@ class ArenaEditor final : private ArenaHooks {
     // Drops the shape being dragged; nothing is painted.
     void CancelShape() { Shape_.reset(); }
     // The cells to outline under the pointer at (x, y): see PressOutline.
-    std::vector<CellPos> OutlineAt(int x, int y) const;
+    CellSet OutlineAt(int x, int y) const;
 
     // Whole-arena commands, each one step even during a stroke.
     void FillAll();

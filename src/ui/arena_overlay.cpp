@@ -106,43 +106,39 @@ QRegion MarkedRuns(const std::array<RowBits, GridSize>& changed, int firstRow, i
 
 } // namespace
 
+void ArenaOverlay::ShowSeeThrough(CellPos cell, CellType type) {
+    auto same = std::find_if(SeeThrough.begin(), SeeThrough.end(),
+                             [type](const SeeThroughCells& cells) { return cells.Type == type; });
+    CellSet& cells = same != SeeThrough.end() ? same->Cells : SeeThrough.emplace_back(type).Cells;
+    cells.Add(cell.Column, cell.Row);
+}
+
+int ArenaOverlay::SeeThroughCount() const {
+    int count = 0;
+    for (const SeeThroughCells& cells : SeeThrough)
+        count += cells.Cells.Count();
+    return count;
+}
+
 OverlayCells::OverlayCells(const ArenaOverlay& overlay) {
-    std::array<RowBits, GridSize> outlined{};
-    for (const CellPos& cell : overlay.Outlined) {
-        if (!IsOnGrid(cell.Column, cell.Row))
-            continue;
-        outlined[static_cast<std::size_t>(cell.Row)] |= ColumnBit(cell.Column);
-        TakeRow(cell.Row);
-    }
+    const CellSet& outlined = overlay.Outlined;
+    FirstRow_ = outlined.FirstRow();
+    LastRow_ = outlined.LastRow();
     // A side is outlined where no outlined cell lies beside it.
     for (int row = FirstRow_; row <= LastRow_; ++row) {
         const auto at = static_cast<std::size_t>(row);
-        const RowBits cells = outlined[at];
-        const RowBits above = row + 1 < GridSize ? outlined[at + 1] : 0;
-        const RowBits below = row > 0 ? outlined[at - 1] : 0;
+        const RowBits cells = outlined.Row(row);
+        const RowBits above = row + 1 < GridSize ? outlined.Row(row + 1) : 0;
+        const RowBits below = row > 0 ? outlined.Row(row - 1) : 0;
         Sides_[LeftSide][at] = cells & ~(cells << 1);
         Sides_[RightSide][at] = cells & ~(cells >> 1);
         Sides_[TopSide][at] = cells & ~above;
         Sides_[BottomSide][at] = cells & ~below;
     }
-    SeeThroughRows* rows = nullptr;
-    for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough) {
-        if (!IsOnGrid(shown.Cell.Column, shown.Cell.Row))
-            continue;
-        if (rows == nullptr || rows->Type != shown.Type) {
-            const auto same =
-                std::find_if(SeeThrough_.begin(), SeeThrough_.end(),
-                             [&](const auto& type) { return type.Type == shown.Type; });
-            rows = same != SeeThrough_.end() ? &*same : &SeeThrough_.emplace_back(shown.Type);
-        }
-        rows->Rows[static_cast<std::size_t>(shown.Cell.Row)] |= ColumnBit(shown.Cell.Column);
-        TakeRow(shown.Cell.Row);
+    for (const ArenaOverlay::SeeThroughCells& shown : overlay.SeeThrough) {
+        FirstRow_ = std::min(FirstRow_, shown.Cells.FirstRow());
+        LastRow_ = std::max(LastRow_, shown.Cells.LastRow());
     }
-}
-
-void OverlayCells::TakeRow(int row) {
-    FirstRow_ = std::min(FirstRow_, row);
-    LastRow_ = std::max(LastRow_, row);
 }
 
 QRegion OverlayChange(const ArenaOverlay& before, const ArenaOverlay& after,
@@ -167,26 +163,29 @@ QRegion OverlayChange(const ArenaOverlay& before, const OverlayCells& beforeCell
     // Only cells that look different are repainted: the inside of an outline
     // carries no line, so a moving outline repaints along its edges.
     std::array<RowBits, GridSize> changed{};
-    const auto differ = [&](const auto& a, const auto& b) {
-        for (int row = firstRow; row <= lastRow; ++row)
-            changed[static_cast<std::size_t>(row)] |=
-                a[static_cast<std::size_t>(row)] ^ b[static_cast<std::size_t>(row)];
-    };
     for (const auto side : {OverlayCells::LeftSide, OverlayCells::RightSide, OverlayCells::TopSide,
                             OverlayCells::BottomSide})
-        differ(beforeCells.Sides(side), afterCells.Sides(side));
-    static const std::array<RowBits, GridSize> None{};
-    const auto rowsOf = [](const OverlayCells& cells, CellType type) -> const auto& {
-        for (const OverlayCells::SeeThroughRows& rows : cells.SeeThrough())
-            if (rows.Type == type)
-                return rows.Rows;
-        return None;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const auto at = static_cast<std::size_t>(row);
+            changed[at] |= beforeCells.Sides(side)[at] ^ afterCells.Sides(side)[at];
+        }
+    // A see-through cell changes with its type; a type in one overlay alone
+    // changes all its cells.
+    const auto cellsOf = [](const ArenaOverlay& overlay, CellType type) -> const CellSet* {
+        for (const ArenaOverlay::SeeThroughCells& shown : overlay.SeeThrough)
+            if (shown.Type == type)
+                return &shown.Cells;
+        return nullptr;
     };
-    for (const OverlayCells::SeeThroughRows& rows : beforeCells.SeeThrough())
-        differ(rows.Rows, rowsOf(afterCells, rows.Type));
-    for (const OverlayCells::SeeThroughRows& rows : afterCells.SeeThrough())
-        if (&rowsOf(beforeCells, rows.Type) == &None)
-            differ(rows.Rows, None);
+    const auto differ = [&](const CellSet& a, const CellSet* b) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            changed[static_cast<std::size_t>(row)] |= a.Row(row) ^ (b ? b->Row(row) : 0);
+    };
+    for (const ArenaOverlay::SeeThroughCells& shown : before.SeeThrough)
+        differ(shown.Cells, cellsOf(after, shown.Type));
+    for (const ArenaOverlay::SeeThroughCells& shown : after.SeeThrough)
+        if (!cellsOf(before, shown.Type))
+            differ(shown.Cells, nullptr);
     return change + MarkedRuns(changed, firstRow, lastRow, place);
 }
 
@@ -196,10 +195,10 @@ OverlayPicture::OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& 
         Dashed_ = BoxRect(*overlay.Dashed, place).adjusted(0, 0, -1, -1);
     // The see-through runs along each row, up the arena row by row.
     for (int row = cells.FirstRow(); row <= cells.LastRow(); ++row)
-        for (const OverlayCells::SeeThroughRows& rows : cells.SeeThrough())
-            ForEachRun(rows.Rows[static_cast<std::size_t>(row)], [&](int first, int last) {
+        for (const ArenaOverlay::SeeThroughCells& shown : overlay.SeeThrough)
+            ForEachRun(shown.Cells.Row(row), [&](int first, int last) {
                 Fills_.push_back(
-                    {place({first, row}).united(place({last, row})), SeeThroughColour(rows.Type)});
+                    {place({first, row}).united(place({last, row})), SeeThroughColour(shown.Type)});
             });
     SeeThroughFills_ = Fills_.size();
     const QColor white(Qt::white);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/cell_box.h"
+#include "arena/cell_set.h"
 #include "arena/cell_type.h"
 #include "arena/pointer_mapping.h"
 #include "arena/row_bits.h"
@@ -22,50 +23,46 @@ namespace vorlath {
 // exported image: the cells a press would paint, a shape being dragged, the
 // selection and a held stamp.
 struct ArenaOverlay {
-    struct ShownCell {
-        CellPos Cell;
+    // Cells drawn see-through in one type over the cells beneath.
+    struct SeeThroughCells {
         CellType Type = Lava;
-        bool operator==(const ShownCell&) const = default;
+        CellSet Cells;
+        bool operator==(const SeeThroughCells&) const = default;
     };
     // Outlined together with one pixel: round the edge of the area they
     // cover, each cell alone where it has no outlined cell beside it.
-    std::vector<CellPos> Outlined;
-    // Drawn see-through over the cells beneath.
-    std::vector<ShownCell> SeeThrough;
+    CellSet Outlined;
+    // A type at most once.
+    std::vector<SeeThroughCells> SeeThrough;
     // A dashed outline round the box.
     std::optional<CellBox> Dashed;
 
-    bool Empty() const { return Outlined.empty() && SeeThrough.empty() && !Dashed; }
+    // Shows cell see-through in type.
+    void ShowSeeThrough(CellPos cell, CellType type);
+    // How many cells are shown see-through.
+    int SeeThroughCount() const;
+    bool Empty() const { return Outlined.Empty() && SeeThroughCount() == 0 && !Dashed; }
     bool operator==(const ArenaOverlay&) const = default;
 };
 
 // Where a cell is drawn on the arena's widget.
 using CellPlacement = std::function<QRect(CellPos)>;
 
-// How each cell looks under an overlay, worked out once for it, as bits a
-// row of the grid: the sides of the outlined cells that the outline runs
-// along, and the cells shown see-through in each type. Cells off the grid are
-// not shown.
+// Where the outline of an overlay runs, worked out once for it, as bits a row
+// of the grid: the sides of the outlined cells with no outlined cell beside
+// them.
 class OverlayCells {
   public:
     explicit OverlayCells(const ArenaOverlay& overlay);
 
     enum Side { LeftSide, RightSide, TopSide, BottomSide };
     const std::array<RowBits, GridSize>& Sides(Side side) const { return Sides_[side]; }
-    struct SeeThroughRows {
-        CellType Type;
-        std::array<RowBits, GridSize> Rows{};
-    };
-    const std::vector<SeeThroughRows>& SeeThrough() const { return SeeThrough_; }
     // The rows that hold any of the overlay's cells; Last < First when none.
     int FirstRow() const { return FirstRow_; }
     int LastRow() const { return LastRow_; }
 
   private:
-    void TakeRow(int row);
-
     std::array<std::array<RowBits, GridSize>, 4> Sides_{};
-    std::vector<SeeThroughRows> SeeThrough_;
     int FirstRow_ = GridSize;
     int LastRow_ = -1;
 };

@@ -81,11 +81,8 @@ void TMainForm::ShowPointerOverlay() {
     // its bitmap, so exports never show it.
     ArenaOverlay overlay;
     if (const std::optional<ShapeDrag>& shape = Editor_.DraggedShape()) {
-        const CellSet cells = shape->Cover(Editor_.Brush(), Editor_.Mirror());
-        overlay.SeeThrough.reserve(static_cast<std::size_t>(cells.Count()));
-        cells.ForEach([&](int column, int row) {
-            overlay.SeeThrough.push_back({{column, row}, shape->Type()});
-        });
+        overlay.SeeThrough.push_back(
+            {shape->Type(), shape->Cover(Editor_.Brush(), Editor_.Mirror())});
     } else if (PointerAt_ && !StrokeOpen_ && !Stamps_.Held()) {
         overlay.Outlined = Editor_.OutlineAt(PointerAt_->x(), PointerAt_->y());
     }

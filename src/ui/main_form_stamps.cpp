@@ -102,9 +102,8 @@ void TMainForm::AddSelectionOverlay(ArenaOverlay& overlay) const {
         const CellBox box = StampBox(*stamp, *StampPointer_);
         for (int row = 0; row < stamp->Height; ++row)
             for (int column = 0; column < stamp->Width; ++column)
-                if (IsOnGrid(box.Left + column, box.Bottom + row))
-                    overlay.SeeThrough.push_back(
-                        {{box.Left + column, box.Bottom + row}, stamp->At(column, row)});
+                overlay.ShowSeeThrough({box.Left + column, box.Bottom + row},
+                                       stamp->At(column, row));
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(PressOutlineTest, WithTheBrushItIsWhatAPressPaintsMirrorsIncluded) {
             for (const auto& [x, y] : Positions) {
                 arena.FillArena(Lava);
                 hooks.Clear();
-                const std::vector<CellPos> outline = PressOutline(x, y, settings);
+                const std::vector<CellPos> outline = PressOutline(x, y, settings).Cells();
                 if (IsInsideImage(x, y, settings.Geometry))
                     PressOnImage(arena, MouseButton::Left, x, y, settings);
                 ASSERT_EQ(outline, hooks.ChangedCells())
@@ -58,7 +58,7 @@ TEST_F(PressOutlineTest, OtherToolsOutlineTheOneCellUnderThePointer) {
           EditTool::FilledRectangle, EditTool::Ellipse, EditTool::FilledEllipse}) {
         settings.Tool = tool;
         for (const Case& c : cases)
-            EXPECT_EQ(PressOutline(c.x, c.y, settings), c.cells) << c.x << "," << c.y;
+            EXPECT_EQ(PressOutline(c.x, c.y, settings).Cells(), c.cells) << c.x << "," << c.y;
     }
 }
 

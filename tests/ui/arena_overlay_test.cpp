@@ -28,6 +28,13 @@ std::vector<CellPos> Square(int left, int bottom, int side) {
     return cells;
 }
 
+CellSet SetOf(const std::vector<CellPos>& cells) {
+    CellSet set;
+    for (const CellPos cell : cells)
+        set.Add(cell.Column, cell.Row);
+    return set;
+}
+
 QPoint Middle(CellPos cell) {
     return Place(cell).center();
 }
@@ -66,9 +73,9 @@ class ArenaOverlayTest : public QObject {
         QImage image(650, 650, QImage::Format_RGB32);
         image.fill(Qt::black);
         ArenaOverlay overlay;
-        overlay.Outlined = Square(10, 10, 3);
-        overlay.Outlined.push_back({10, 10}); // listed twice, drawn once
-        overlay.Outlined.push_back({20, 20}); // alone: all four sides
+        overlay.Outlined = SetOf(Square(10, 10, 3));
+        overlay.Outlined.Add(10, 10); // added twice, drawn once
+        overlay.Outlined.Add(20, 20); // alone: all four sides
         QPainter painter(&image);
         DrawOverlay(painter, overlay, Place);
         painter.end();
@@ -113,7 +120,7 @@ class ArenaOverlayTest : public QObject {
         QImage image(650, 650, QImage::Format_RGB32);
         image.fill(Qt::black);
         ArenaOverlay overlay;
-        overlay.Outlined = outlined;
+        overlay.Outlined = SetOf(outlined);
         QPainter painter(&image);
         DrawOverlay(painter, overlay, Place);
         painter.end();
@@ -121,15 +128,14 @@ class ArenaOverlayTest : public QObject {
     }
 
     // A repaint draws the overlay strip by strip: see-through cells of
-    // several types in rows of runs, unsorted, under an outline and a dashed
+    // several types in rows of runs, under an outline and a dashed
     // box, drawn in horizontal and in vertical strips, come out as drawn whole.
     void StripsDrawTheOverlayAsAWhole() {
         ArenaOverlay overlay;
         for (int row = 5; row < 40; ++row)
             for (int column = 30 - row / 2; column < 30 + row / 2; ++column)
-                overlay.SeeThrough.push_back({{column, row}, CellType((column / 4 + row) % 7)});
-        std::reverse(overlay.SeeThrough.begin(), overlay.SeeThrough.end());
-        overlay.Outlined = Square(20, 20, 9);
+                overlay.ShowSeeThrough({column, row}, CellType((column / 4 + row) % 7));
+        overlay.Outlined = SetOf(Square(20, 20, 9));
         overlay.Dashed = CellBox{12, 8, 40, 33};
         const OverlayPicture picture(overlay, OverlayCells(overlay), Place);
         QImage whole(650, 650, QImage::Format_RGB32);
@@ -154,13 +160,14 @@ class ArenaOverlayTest : public QObject {
 
     void AChangeRepaintsTheCellsThatLookDifferent() {
         ArenaOverlay before;
-        before.Outlined = Square(10, 10, 5);
-        before.SeeThrough = {{{40, 40}, Revive}, {{41, 40}, Revive}};
+        before.Outlined = SetOf(Square(10, 10, 5));
+        before.ShowSeeThrough({40, 40}, Revive);
+        before.ShowSeeThrough({41, 40}, Revive);
         ArenaOverlay after = before;
         QVERIFY(OverlayChange(before, after, Place).isEmpty());
 
         // One cell to the right: the middles of both squares look the same.
-        after.Outlined = Square(11, 10, 5);
+        after.Outlined = SetOf(Square(11, 10, 5));
         QRegion change = OverlayChange(before, after, Place);
         QVERIFY(change.contains(Middle({10, 12})));
         QVERIFY(change.contains(Middle({11, 12}))); // its left edge came
@@ -177,7 +184,9 @@ class ArenaOverlayTest : public QObject {
         // A see-through cell of another type, one taken away, and one added
         // in a type of its own.
         after = before;
-        after.SeeThrough = {{{40, 40}, Ice}, {{44, 40}, Platform}};
+        after.SeeThrough.clear();
+        after.ShowSeeThrough({40, 40}, Ice);
+        after.ShowSeeThrough({44, 40}, Platform);
         change = OverlayChange(before, after, Place);
         QCOMPARE(change, QRegion(Place({40, 40}).united(Place({41, 40}))) + Place({44, 40}));
 
@@ -203,7 +212,7 @@ class ArenaOverlayTest : public QObject {
             ArenaOverlay overlay;
             for (int row = 0; row < Rows; ++row)
                 for (int column = 0; column <= width + row / 2; ++column)
-                    overlay.SeeThrough.push_back({{10 + column, 10 + row}, Revive});
+                    overlay.ShowSeeThrough({10 + column, 10 + row}, Revive);
             return overlay;
         };
         for (const int width : {3, 10}) {
@@ -227,8 +236,8 @@ class ArenaOverlayTest : public QObject {
                 for (int column = 20; column < 32; ++column)
                     for (int row = 20; row < 32; ++row)
                         if (random() % 3 == 0)
-                            overlay.SeeThrough.push_back(
-                                {{column, row}, static_cast<CellType>(random() % 2)});
+                            overlay.ShowSeeThrough({column, row},
+                                                   static_cast<CellType>(random() % 2));
             const QRegion change = OverlayChange(overlays[0], overlays[1], Place);
             // Its strips lie apart, as a region's must.
             const std::vector<QRect> strips(change.begin(), change.end());
@@ -236,8 +245,8 @@ class ArenaOverlayTest : public QObject {
                 for (std::size_t j = i + 1; j < strips.size(); ++j)
                     QVERIFY2(!strips[i].intersects(strips[j]), qPrintable(QString::number(round)));
             const auto lookOf = [](const ArenaOverlay& overlay, CellPos cell) {
-                for (const ArenaOverlay::ShownCell& shown : overlay.SeeThrough)
-                    if (shown.Cell == cell)
+                for (const ArenaOverlay::SeeThroughCells& shown : overlay.SeeThrough)
+                    if (shown.Cells.Has(cell.Column, cell.Row))
                         return shown.Type;
                 return CellType{-1};
             };

@@ -39,8 +39,9 @@ std::vector<CellPos> CellsHolding(const TMainForm& form, CellType type) {
 
 std::vector<CellPos> ShownCells(const TMainForm& form) {
     std::vector<CellPos> cells;
-    for (const ArenaOverlay::ShownCell& shown : form.MainImage->Overlay().SeeThrough)
-        cells.push_back(shown.Cell);
+    for (const ArenaOverlay::SeeThroughCells& shown : form.MainImage->Overlay().SeeThrough)
+        for (const CellPos cell : shown.Cells.Cells())
+            cells.push_back(cell);
     return cells;
 }
 
@@ -98,11 +99,11 @@ class ShapeToolsTest : public QObject {
         Move(*form, Qt::LeftButton, X(16), Y(14)); // a 7 x 5 box
         // Nothing changes while dragging; the preview shows what the release paints.
         QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal);
-        QCOMPARE(static_cast<int>(form->MainImage->Overlay().SeeThrough.size()), cells);
-        QVERIFY(form->MainImage->Overlay().Outlined.empty());
+        QCOMPARE(form->MainImage->Overlay().SeeThroughCount(), cells);
+        QVERIFY(form->MainImage->Overlay().Outlined.Empty());
         const std::vector<CellPos> preview = ShownCells(*form);
         Release(*form, Qt::LeftButton, X(16), Y(14));
-        QVERIFY(form->MainImage->Overlay().SeeThrough.empty());
+        QCOMPARE(form->MainImage->Overlay().SeeThroughCount(), 0);
         QCOMPARE(CellsHolding(*form, Platform), preview);
         form->Menu_Undo->trigger();
         QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal);
@@ -124,9 +125,9 @@ class ShapeToolsTest : public QObject {
         Item(*form, "Menu_ToolFilledRectangle")->trigger();
         Press(*form, Qt::LeftButton, X(10), Y(10));
         MoveWith(*form, Qt::LeftButton, X(13), Y(20), Qt::ShiftModifier);
-        QCOMPARE(form->MainImage->Overlay().SeeThrough.size(), std::size_t{121}); // 11 x 11
+        QCOMPARE(form->MainImage->Overlay().SeeThroughCount(), 121); // 11 x 11
         QTest::keyClick(form.get(), Qt::Key_Escape);
-        QVERIFY(form->MainImage->Overlay().SeeThrough.empty());
+        QCOMPARE(form->MainImage->Overlay().SeeThroughCount(), 0);
         Move(*form, Qt::LeftButton, X(14), Y(20));
         Release(*form, Qt::LeftButton, X(14), Y(20));
         QCOMPARE(form->ArenaState().Counts()[Lava], CellTotal);
@@ -135,24 +136,23 @@ class ShapeToolsTest : public QObject {
 
     void TheOutlineFollowsTheBrushAndTheMirrorsOnScreenOnly() {
         Move(*form, Qt::NoButton, X(10), Y(10));
-        QCOMPARE(form->MainImage->Overlay().Outlined, (std::vector<CellPos>{{10, 10}}));
+        QCOMPARE(form->MainImage->Overlay().Outlined.Cells(), (std::vector<CellPos>{{10, 10}}));
         form->Track_BrushSize->setValue(3);
-        QCOMPARE(form->MainImage->Overlay().Outlined.size(), std::size_t{9});
+        QCOMPARE(form->MainImage->Overlay().Outlined.Count(), 9);
         Item(*form, "Menu_MirrorLeftRight")->trigger();
-        QCOMPARE(form->MainImage->Overlay().Outlined.size(), std::size_t{18});
-        QVERIFY(std::count(form->MainImage->Overlay().Outlined.begin(),
-                           form->MainImage->Overlay().Outlined.end(), CellPos{54, 11}));
+        QCOMPARE(form->MainImage->Overlay().Outlined.Count(), 18);
+        QVERIFY(form->MainImage->Overlay().Outlined.Has(54, 11));
         // The flood fill and the shape tools outline the cell under the pointer.
         Item(*form, "Menu_ToolFlood")->trigger();
-        QCOMPARE(form->MainImage->Overlay().Outlined, (std::vector<CellPos>{{10, 10}}));
+        QCOMPARE(form->MainImage->Overlay().Outlined.Cells(), (std::vector<CellPos>{{10, 10}}));
         Item(*form, "Menu_ToolFilledEllipse")->trigger();
-        QCOMPARE(form->MainImage->Overlay().Outlined, (std::vector<CellPos>{{10, 10}}));
+        QCOMPARE(form->MainImage->Overlay().Outlined.Cells(), (std::vector<CellPos>{{10, 10}}));
         Item(*form, "Menu_ToolBrush")->trigger();
         // Gone while a button is down, and when the pointer leaves.
         Press(*form, Qt::LeftButton, X(10), Y(10));
         QVERIFY(form->MainImage->Overlay().Empty());
         Release(*form, Qt::LeftButton, X(10), Y(10));
-        QCOMPARE(form->MainImage->Overlay().Outlined.size(), std::size_t{18});
+        QCOMPARE(form->MainImage->Overlay().Outlined.Count(), 18);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(form->MainImage, &leave);
         QVERIFY(form->MainImage->Overlay().Empty());

@@ -99,7 +99,7 @@ class StampsTest : public QObject {
         Key(Qt::Key_V, Qt::ControlModifier);
         QVERIFY(Held());
         Hover(40, 41);
-        QCOMPARE(Overlay().SeeThrough.size(), std::size_t{4});
+        QCOMPARE(Overlay().SeeThroughCount(), 4);
         PressCell(Qt::LeftButton, 40, 41);
         QCOMPARE(CellAt(40, 40), Revive);
         QCOMPARE(CellAt(41, 40), Ice);
@@ -116,7 +116,7 @@ class StampsTest : public QObject {
         QVERIFY(Held());
         PressCell(Qt::RightButton, 10, 10);
         QVERIFY(!Held());
-        QVERIFY(Overlay().SeeThrough.empty());
+        QCOMPARE(Overlay().SeeThroughCount(), 0);
         QCOMPARE(CountOf(Revive), 1);
     }
 
