@@ -48,25 +48,42 @@ TEST_F(FillArenaTest, FillWithPillarsOrReviveSetsTheWarnings) {
 }
 
 // A load replaces the grid in one operation; a cell the new grid holds no
-// terrain type for keeps its own.
+// terrain type for keeps its own. Alone, and inside a larger operation that
+// changed a cell first, each changed cell is reported once, from its type
+// before the operation to its type after, in row order.
 TEST_F(FillArenaTest, ReplacingTheGridTakesEachTerrainTypeAndLeavesTheRest) {
-    arena.FillArena(Lava);
-    hooks.changed.clear();
     ArenaGrid grid;
     for (int column = 0; column < GridSize; ++column)
         for (int row = 0; row < GridSize; ++row)
             grid[column][row] = (column + 2 * row) % 9; // 7 and 8 hold no terrain type
-    arena.ReplaceGrid(grid);
-    for (int column = 0; column < GridSize; ++column)
+    for (const bool inside : {false, true}) {
+        arena.FillArena(Lava);
+        hooks.Clear();
+        if (inside)
+            arena.Operation([&] {
+                arena.SetCell(2, 0, Ice); // grid holds Platform there
+                arena.SetCell(7, 0, Ice); // grid holds no terrain type there
+                arena.SetCell(9, 0, Ice); // grid holds Lava there
+                arena.ReplaceGrid(grid);
+            });
+        else
+            arena.ReplaceGrid(grid);
+        EXPECT_EQ(hooks.reports, 1);
+        std::vector<RecordingHooks::Change> expected;
         for (int row = 0; row < GridSize; ++row)
-            ASSERT_EQ(arena.Cell(column, row),
-                      IsTerrainType(grid[column][row]) ? grid[column][row] : Lava)
-                << column << ", " << row;
-    EXPECT_EQ(arena.Counts(), Recount());
-    const auto changed = hooks.ChangedCells();
-    EXPECT_TRUE(std::is_sorted(changed.begin(), changed.end(), [](CellPos a, CellPos b) {
-        return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
-    }));
+            for (int column = 0; column < GridSize; ++column) {
+                const CellType wanted = IsTerrainType(grid[column][row])    ? grid[column][row]
+                                        : inside && row == 0 && column == 7 ? Ice
+                                                                            : Lava;
+                ASSERT_EQ(arena.Cell(column, row), wanted) << column << ", " << row;
+                if (wanted != Lava)
+                    expected.push_back({column, row, Lava, wanted});
+            }
+        EXPECT_EQ(hooks.changed, expected) << (inside ? "inside" : "alone");
+        EXPECT_EQ((std::array{hooks.box.Left, hooks.box.Right, hooks.box.Bottom, hooks.box.Top}),
+                  (std::array{0, GridSize - 1, 0, GridSize - 1}));
+        EXPECT_EQ(arena.Counts(), Recount());
+    }
 }
 
 } // namespace

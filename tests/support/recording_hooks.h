@@ -16,6 +16,7 @@ class RecordingHooks : public ArenaHooks {
     void ArenaChanged(const ChangeSet& changes) override {
         modified = true;
         ++reports;
+        box = changes.NotedBox();
         changes.ForEachInRowOrder([this](const Change& change) { changed.push_back(change); });
     }
 
@@ -33,6 +34,8 @@ class RecordingHooks : public ArenaHooks {
 
     std::vector<Change> changed;
     int reports = 0;
+    // The box round the cells the last report noted.
+    ChangeSet::Box box;
     bool modified = false;
 };
 
