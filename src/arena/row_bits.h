@@ -44,16 +44,11 @@ constexpr RowBits MirroredRow(RowBits bits) {
     return (RowBits{low} << 1) | ((bits >> 64) & 1);
 }
 
-// The lowest and highest column in a row that holds any.
+// The lowest column in a row that holds any.
 inline int LowestColumn(RowBits bits) {
     const auto low = static_cast<std::uint64_t>(bits);
     return low != 0 ? std::countr_zero(low)
                     : 64 + std::countr_zero(static_cast<std::uint64_t>(bits >> 64));
-}
-inline int HighestColumn(RowBits bits) {
-    const auto high = static_cast<std::uint64_t>(bits >> 64);
-    return high != 0 ? 127 - std::countl_zero(high)
-                     : 63 - std::countl_zero(static_cast<std::uint64_t>(bits));
 }
 
 inline int ColumnCount(RowBits bits) {
