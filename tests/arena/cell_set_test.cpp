@@ -24,11 +24,14 @@ void AddToModel(Model& model, int column, int row) {
 
 Model MirroredModel(const Model& model, MirrorModes modes) {
     Model images;
-    for (const auto& [row, column] : model)
+    for (const auto& cell : model) {
+        const int row = cell.first;
+        const int column = cell.second;
         ForEachMirrorImage(modes, [&](bool acrossColumns, bool acrossRows) {
             images.insert({acrossRows ? MirrorIndex(row) : row,
                            acrossColumns ? MirrorIndex(column) : column});
         });
+    }
     return images;
 }
 
