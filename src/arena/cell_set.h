@@ -30,6 +30,12 @@ class CellSet {
         LastRow_ = row > LastRow_ ? row : LastRow_;
     }
 
+    // Adds every cell of other.
+    void AddAll(const CellSet& other) {
+        for (int row = other.FirstRow_; row <= other.LastRow_; ++row)
+            AddToRow(row, other.Row(row));
+    }
+
     bool Has(int column, int row) const {
         return IsOnGrid(column, row) && HasColumn(Rows_[static_cast<std::size_t>(row)], column);
     }

@@ -105,11 +105,17 @@ QRegion MarkedRuns(const std::array<RowBits, GridSize>& changed, int firstRow, i
 
 } // namespace
 
-void ArenaOverlay::ShowSeeThrough(CellPos cell, CellType type) {
-    auto same = std::find_if(SeeThrough.begin(), SeeThrough.end(),
-                             [type](const SeeThroughCells& cells) { return cells.Type == type; });
-    CellSet& cells = same != SeeThrough.end() ? same->Cells : SeeThrough.emplace_back(type).Cells;
-    cells.Add(cell.Column, cell.Row);
+CellSet& ArenaOverlay::SeeThroughIn(CellType type) {
+    const auto same =
+        std::find_if(SeeThrough.begin(), SeeThrough.end(),
+                     [type](const SeeThroughCells& cells) { return cells.Type == type; });
+    return same != SeeThrough.end() ? same->Cells : SeeThrough.emplace_back(type).Cells;
+}
+
+bool ArenaOverlay::Empty() const {
+    return Outlined.Empty() && !Dashed &&
+           std::all_of(SeeThrough.begin(), SeeThrough.end(),
+                       [](const SeeThroughCells& cells) { return cells.Cells.Empty(); });
 }
 
 int ArenaOverlay::SeeThroughCount() const {

@@ -32,17 +32,24 @@ struct ArenaOverlay {
     // Outlined together with one pixel: round the edge of the area they
     // cover, each cell alone where it has no outlined cell beside it.
     CellSet Outlined;
-    // A type at most once.
+    // A type at most once, as ShowSeeThrough adds them.
     std::vector<SeeThroughCells> SeeThrough;
     // A dashed outline round the box.
     std::optional<CellBox> Dashed;
 
-    // Shows cell see-through in type.
-    void ShowSeeThrough(CellPos cell, CellType type);
+    // Shows a cell, or cells, see-through in type.
+    void ShowSeeThrough(CellPos cell, CellType type) {
+        SeeThroughIn(type).Add(cell.Column, cell.Row);
+    }
+    void ShowSeeThrough(const CellSet& cells, CellType type) { SeeThroughIn(type).AddAll(cells); }
     // How many cells are shown see-through.
     int SeeThroughCount() const;
-    bool Empty() const { return Outlined.Empty() && SeeThroughCount() == 0 && !Dashed; }
+    bool Empty() const;
     bool operator==(const ArenaOverlay&) const = default;
+
+  private:
+    // The cells shown in type, an empty set added for a type not shown yet.
+    CellSet& SeeThroughIn(CellType type);
 };
 
 // Where a cell is drawn on the arena's widget.

@@ -81,8 +81,7 @@ void TMainForm::ShowPointerOverlay() {
     // its bitmap, so exports never show it.
     ArenaOverlay overlay;
     if (const std::optional<ShapeDrag>& shape = Editor_.DraggedShape()) {
-        overlay.SeeThrough.push_back(
-            {shape->Type(), shape->Cover(Editor_.Brush(), Editor_.Mirror())});
+        overlay.ShowSeeThrough(shape->Cover(Editor_.Brush(), Editor_.Mirror()), shape->Type());
     } else if (PointerAt_ && !StrokeOpen_ && !Stamps_.Held()) {
         overlay.Outlined = Editor_.OutlineAt(PointerAt_->x(), PointerAt_->y());
     }
