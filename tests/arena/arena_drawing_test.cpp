@@ -72,7 +72,8 @@ const Grid Grids[] = {
 };
 
 // Every grid, with borders and without, at the shown size and zoomed; drawn
-// whole, then again in random areas over a black image.
+// whole, then again in random areas over a black image, which is left black
+// around them.
 TEST(ArenaDrawingTest, EachCellShowsItsOwnPicture) {
     const CellPictures shownPictures(10);
     for (const int cellPixels : {10, 20}) {
@@ -91,16 +92,33 @@ TEST(ArenaDrawingTest, EachCellShowsItsOwnPicture) {
                     const int side = geometry.ImageSide;
                     const int left = static_cast<int>(random() % side);
                     const int top = static_cast<int>(random() % side);
-                    const QRect area(left, top, 1 + static_cast<int>(random() % (side - left)),
-                                     1 + static_cast<int>(random() % (side - top)));
-                    QImage image(side, side, CellPictures::Format);
+                    QRect area(left, top, 1 + static_cast<int>(random() % (side - left)),
+                               1 + static_cast<int>(random() % (side - top)));
+                    // Every other area of whole cells, which are then put
+                    // together straight on the image; the rest reach into
+                    // cells the clip cuts, which are put together aside.
+                    if (i % 2 == 1)
+                        area = CellRect(geometry, area.left() / cellPixels,
+                                        GridSize - 1 - area.top() / cellPixels) |
+                               CellRect(geometry, area.right() / cellPixels,
+                                        GridSize - 1 - area.bottom() / cellPixels);
+                    // On a larger image, away from its corner.
+                    const QPoint origin(3, 5);
+                    QImage image(side + 7, side + 9, CellPictures::Format);
                     image.fill(Qt::black);
                     {
                         QPainter painter(&image);
+                        painter.translate(origin);
                         painter.setClipRect(area);
                         DrawCells(painter, pictures, geometry, grid, bordersOn, area);
                     }
-                    ASSERT_EQ(image.copy(area), expected.copy(area)) << i;
+                    QImage wanted(image.size(), CellPictures::Format);
+                    wanted.fill(Qt::black);
+                    {
+                        QPainter painter(&wanted);
+                        painter.drawImage(area.topLeft() + origin, expected, area);
+                    }
+                    ASSERT_EQ(image, wanted) << i;
                 }
             }
     }

@@ -306,13 +306,21 @@ class DrawingTest : public QObject {
         form->LoadArena(folder.filePath("detailed.vrl"));
         const auto everyCellShowsItsPicture = [&] {
             QCoreApplication::processEvents();
+            // What the repaints put in the window, where the arena lies within
+            // it, and the arena painted anew on its own.
+            const QPoint at = form->MainImage->mapTo(form.get(), QPoint(0, 0));
+            const QImage onScreen = form->screen()
+                                        ->grabWindow(form->winId(), at.x(), at.y(), 650, 650)
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32);
             const QImage shown =
                 form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (int row = 0; row < GridSize; ++row)
                 for (int column = 0; column < GridSize; ++column) {
                     const CellType type = form->ArenaState().Cell(column, row);
                     const QRect cell(CellOrigin(column, row), QSize(10, 10));
-                    if (shown.copy(cell) != pictures[type] ||
+                    if (onScreen.copy(cell) != pictures[type] ||
+                        shown.copy(cell) != pictures[type] ||
                         form->MainImage->Bitmap().copy(cell) != pictures[type])
                         return false;
                 }

@@ -1,5 +1,7 @@
 #include "arena/view/arena_drawing.h"
 
+#include "arena/view/painted_image.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -51,11 +53,14 @@ int FindRuns(const ArenaGrid& grid, int row, int firstColumn, int lastColumn, Ro
 // Draws the rows of cells of one area with one painter.
 class RowDrawing {
   public:
-    RowDrawing(QPainter& painter, const CellPictures& pictures, bool bordersOn)
+    // inPlace, when given, is where the rows are put together: straight on
+    // the image the painter paints on.
+    RowDrawing(QPainter& painter, const CellPictures& pictures, bool bordersOn,
+               std::optional<ImagePlace> inPlace)
         : Painter_(painter), Pictures_(pictures), P_(pictures.CellPixels()), BordersOn_(bordersOn),
           // A solid picture is filled only where that lands on the same
           // device pixels as its copy would.
-          FillsSolid_(painter.transform().type() <= QTransform::TxTranslate) {}
+          FillsSolid_(painter.transform().type() <= QTransform::TxTranslate), InPlace_(inPlace) {}
 
     // Rows with the same runs next to each other make one band, so that a
     // run of a solid picture is one fill over all of them.
@@ -85,33 +90,47 @@ class RowDrawing {
 
     // Copies the picture of each cell of row into a bitmap of rows (as wide
     // as the cells, one cell high each), drawn once it holds several rows one
-    // above the other, or another row comes. A line that is the same in every
-    // picture is copied whole; any other line of the cells is the line above
-    // it again, except in the cells whose pictures change there.
+    // above the other, or another row comes; or, in place, straight where the
+    // row lies on the painter's image, which saves copying it again. A line that is the same in
+    // every picture is copied whole, and so is a line that is the line above it in the pictures of
+    // every type in the row; any other line is copied cell by cell, every cell alike: which cells
+    // differ is down to the types' draw, and a branch per cell on it would be mispredicted all
+    // along a detailed row.
     void ComposeRow(const ArenaGrid& grid, int row, int firstColumn, int lastColumn) {
         static_assert(CellPictures::Format == QImage::Format_RGB32);
         const int cells = lastColumn - firstColumn + 1;
-        if (RowBitmap_.isNull())
+        if (RowBytesPerLine_ == 0)
             Prepare(firstColumn, cells);
-        if (ComposedRows_ > 0 &&
-            (ComposedRows_ == RowsComposedTogether || row != TopComposedRow_ - ComposedRows_))
-            DrawComposedRows();
-        if (ComposedRows_ == 0)
-            TopComposedRow_ = row;
-        uchar* const rowBits = RowBits_ + ComposedRows_ * P_ * RowBytesPerLine_;
-        ++ComposedRows_;
+        uchar* rowBits = nullptr;
+        if (InPlace_) {
+            const QPoint topLeft =
+                InPlace_->Offset + QPoint(firstColumn * P_, (GridSize - 1 - row) * P_);
+            rowBits = RowBits_ + topLeft.y() * RowBytesPerLine_ +
+                      static_cast<qsizetype>(topLeft.x()) * sizeof(QRgb);
+        } else {
+            if (ComposedRows_ > 0 &&
+                (ComposedRows_ == RowsComposedTogether || row != TopComposedRow_ - ComposedRows_))
+                DrawComposedRows();
+            if (ComposedRows_ == 0)
+                TopComposedRow_ = row;
+            rowBits = RowBits_ + ComposedRows_ * P_ * RowBytesPerLine_;
+            ++ComposedRows_;
+        }
 
-        std::array<CellType, GridSize> types;
+        // The picture each cell is copied from: white for a cell not yet set.
+        std::array<const uchar*, GridSize> sources;
         CellPictures::TypeBits present = 0;
         bool anyUnset = false;
         for (int i = 0; i < cells; ++i) {
-            types[i] = grid[firstColumn + i][row];
-            if (IsTerrainType(types[i]))
-                present |= static_cast<CellPictures::TypeBits>(1u << types[i]);
-            else
+            const CellType type = grid[firstColumn + i][row];
+            if (IsTerrainType(type)) {
+                present |= static_cast<CellPictures::TypeBits>(1u << type);
+                sources[i] = PictureBits_[type];
+            } else {
                 anyUnset = true;
+                sources[i] = WhiteBits();
+            }
         }
-        const QRgb white = qRgb(255, 255, 255);
         const std::vector<CellPictures::TypeBits>& lineChanges = Pictures_.LineChanges(BordersOn_);
         const std::vector<std::uint8_t>& sharedLines = Pictures_.SharedLines(BordersOn_);
         const std::size_t rowBytes = static_cast<std::size_t>(cells) * P_ * sizeof(QRgb);
@@ -122,28 +141,15 @@ class RowDrawing {
                 std::memcpy(lineBits, PictureBits_[0] + pictureLine, rowBytes);
                 continue;
             }
-            const CellPictures::TypeBits changed = lineChanges[line] & present;
-            // Every cell drawn afresh, or the line above with some cells changed.
-            const bool whole = line == 0 || (changed == present && !anyUnset);
-            if (!whole) {
+            // A white cell is the same on every line.
+            if (line > 0 && (lineChanges[line] & present) == 0) {
                 std::memcpy(lineBits, lineBits - RowBytesPerLine_, rowBytes);
-                if (changed == 0)
-                    continue;
+                continue;
             }
-            auto* target = reinterpret_cast<QRgb*>(lineBits);
-            for (int i = 0; i < cells; ++i, target += P_) {
-                const CellType type = types[i];
-                if (IsTerrainType(type) && (whole || (changed >> type & 1))) {
-                    const auto* source =
-                        reinterpret_cast<const QRgb*>(PictureBits_[type] + pictureLine);
-                    if (P_ == ShownCellPixels)
-                        std::memcpy(target, source, ShownCellPixels * sizeof(QRgb));
-                    else
-                        std::memcpy(target, source, static_cast<std::size_t>(P_) * sizeof(QRgb));
-                } else if (line == 0 && !IsTerrainType(type)) {
-                    std::fill_n(target, P_, white);
-                }
-            }
+            if (P_ == ShownCellPixels)
+                CopyCellLines<ShownCellPixels>(lineBits, sources, cells, pictureLine);
+            else
+                CopyCellLines<0>(lineBits, sources, cells, pictureLine);
         }
     }
 
@@ -157,15 +163,42 @@ class RowDrawing {
     }
 
   private:
+    // Copies one line of each cell's picture side by side into target; Pixels
+    // is the cell size when it is known here (a copy of a known size is a few
+    // moves instead of a call), or 0.
+    template <int Pixels>
+    void CopyCellLines(uchar* target, const std::array<const uchar*, GridSize>& sources, int cells,
+                       qsizetype pictureLine) const {
+        const std::size_t cellBytes =
+            static_cast<std::size_t>(Pixels > 0 ? Pixels : P_) * sizeof(QRgb);
+        for (int i = 0; i < cells; ++i, target += cellBytes)
+            std::memcpy(target, sources[i] + pictureLine, cellBytes);
+    }
+
+    // A strip of white cells, as wide as the pictures' strips, made when a row
+    // first holds a cell not yet set.
+    const uchar* WhiteBits() {
+        if (White_.isNull()) {
+            White_ = QImage(Pictures_.Strip(0, BordersOn_).size(), CellPictures::Format);
+            White_.fill(Qt::white);
+        }
+        return White_.constBits();
+    }
+
     // Rows put together before they are drawn: fewer, taller copies, while
     // the bitmap stays small enough to be at hand in the cache.
     static constexpr int RowsComposedTogether = 8;
 
     void Prepare(int firstColumn, int cells) {
         FirstColumn_ = firstColumn;
-        RowBitmap_ = QImage(cells * P_, RowsComposedTogether * P_, CellPictures::Format);
-        RowBits_ = RowBitmap_.bits();
-        RowBytesPerLine_ = RowBitmap_.bytesPerLine();
+        if (InPlace_) {
+            RowBits_ = InPlace_->Image->bits();
+            RowBytesPerLine_ = InPlace_->Image->bytesPerLine();
+        } else {
+            RowBitmap_ = QImage(cells * P_, RowsComposedTogether * P_, CellPictures::Format);
+            RowBits_ = RowBitmap_.bits();
+            RowBytesPerLine_ = RowBitmap_.bytesPerLine();
+        }
         for (CellType type = 0; type < TerrainTypeCount; ++type)
             PictureBits_[type] = Pictures_.Strip(type, BordersOn_).constBits();
         PictureBytesPerLine_ = Pictures_.Strip(0, BordersOn_).bytesPerLine();
@@ -176,6 +209,7 @@ class RowDrawing {
     const int P_;
     const bool BordersOn_;
     const bool FillsSolid_;
+    const std::optional<ImagePlace> InPlace_;
     int FirstColumn_ = 0;
     QImage RowBitmap_;
     uchar* RowBits_ = nullptr;
@@ -185,6 +219,7 @@ class RowDrawing {
     qsizetype RowBytesPerLine_ = 0;
     std::array<const uchar*, TerrainTypeCount> PictureBits_{};
     qsizetype PictureBytesPerLine_ = 0;
+    QImage White_;
 };
 
 } // namespace
@@ -200,7 +235,10 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
     // Image lines grow downward, rows upward.
     const int topRow = GridSize - 1 - cells.top() / p;
     const int bottomRow = GridSize - 1 - cells.bottom() / p;
-    RowDrawing drawing(painter, pictures, bordersOn);
+    // The whole cells drawn, which may reach past area.
+    const QRect drawn =
+        CellRect(geometry, firstColumn, topRow) | CellRect(geometry, lastColumn, bottomRow);
+    RowDrawing drawing(painter, pictures, bordersOn, PaintedImagePlace(painter, drawn));
     RowRuns band;
     int bandCount = 0;
     int bandTop = 0;

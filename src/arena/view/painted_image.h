@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+
+class QPainter;
+
+namespace vorlath {
+
+// Where a painter's pixels land on the image it paints on.
+struct ImagePlace {
+    QImage* Image = nullptr;
+    // The image pixel of the painter's origin.
+    QPoint Offset;
+};
+
+// The image under painter, when writing opaque pixels straight into it gives
+// what painting them would: a raster painter on an image of 32-bit pixels, at
+// whole pixels, unscaled, fully opaque, and with every pixel of area (in the
+// painter's coordinates) on the image and inside the clip, the system's
+// included (a widget's repaint region, less the widgets above it). Otherwise
+// none, and the pixels are to be painted.
+std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRect& area);
+
+} // namespace vorlath
