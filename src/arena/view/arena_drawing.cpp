@@ -91,11 +91,12 @@ class RowDrawing {
     // Copies the picture of each cell of row into a bitmap of rows (as wide
     // as the cells, one cell high each), drawn once it holds several rows one
     // above the other, or another row comes; or, in place, straight where the
-    // row lies on the painter's image, which saves copying it again. A line that is the same in
-    // every picture is copied whole, and so is a line that is the line above it in the pictures of
-    // every type in the row; any other line is copied cell by cell, every cell alike: which cells
-    // differ is down to the types' draw, and a branch per cell on it would be mispredicted all
-    // along a detailed row.
+    // row lies on the painter's image, which saves copying it again.
+    // A line that is the same in every picture is copied whole, and so is a
+    // line that is the line above it in the pictures of every type in the
+    // row. Any other line is copied cell by cell, every cell alike: which
+    // cells differ there follows the types, and a branch on it for each cell
+    // would be mispredicted all along a detailed row.
     void ComposeRow(const ArenaGrid& grid, int row, int firstColumn, int lastColumn) {
         static_assert(CellPictures::Format == QImage::Format_RGB32);
         const int cells = lastColumn - firstColumn + 1;
