@@ -53,14 +53,13 @@ int FindRuns(const ArenaGrid& grid, int row, int firstColumn, int lastColumn, Ro
 // Draws the rows of cells of one area with one painter.
 class RowDrawing {
   public:
-    // inPlace, when given, is where the rows are put together: straight on
-    // the image the painter paints on.
-    RowDrawing(QPainter& painter, const CellPictures& pictures, bool bordersOn,
-               std::optional<ImagePlace> inPlace)
+    // drawn is the area of the whole cells that may be drawn, where rows
+    // are put together in place when the painter allows.
+    RowDrawing(QPainter& painter, const CellPictures& pictures, bool bordersOn, const QRect& drawn)
         : Painter_(painter), Pictures_(pictures), P_(pictures.CellPixels()), BordersOn_(bordersOn),
           // A solid picture is filled only where that lands on the same
           // device pixels as its copy would.
-          FillsSolid_(painter.transform().type() <= QTransform::TxTranslate), InPlace_(inPlace) {}
+          FillsSolid_(painter.transform().type() <= QTransform::TxTranslate), Drawn_(drawn) {}
 
     // Rows with the same runs next to each other make one band, so that a
     // run of a solid picture is one fill over all of them.
@@ -190,8 +189,11 @@ class RowDrawing {
     // the bitmap stays small enough to be at hand in the cache.
     static constexpr int RowsComposedTogether = 8;
 
+    // Made ready for the first row put together: an area of runs alone (one
+    // type, a fill) never asks where the painter's image lies.
     void Prepare(int firstColumn, int cells) {
         FirstColumn_ = firstColumn;
+        InPlace_ = PaintedImagePlace(Painter_, Drawn_);
         if (InPlace_) {
             RowBits_ = InPlace_->Image->bits();
             RowBytesPerLine_ = InPlace_->Image->bytesPerLine();
@@ -210,7 +212,10 @@ class RowDrawing {
     const int P_;
     const bool BordersOn_;
     const bool FillsSolid_;
-    const std::optional<ImagePlace> InPlace_;
+    const QRect Drawn_;
+    // Where the rows are put together: straight on the image the painter
+    // paints on, or (none) in the row bitmap.
+    std::optional<ImagePlace> InPlace_;
     int FirstColumn_ = 0;
     QImage RowBitmap_;
     uchar* RowBits_ = nullptr;
@@ -239,7 +244,7 @@ void DrawCells(QPainter& painter, const CellPictures& pictures, const ImageGeome
     // The whole cells drawn, which may reach past area.
     const QRect drawn =
         CellRect(geometry, firstColumn, topRow) | CellRect(geometry, lastColumn, bottomRow);
-    RowDrawing drawing(painter, pictures, bordersOn, PaintedImagePlace(painter, drawn));
+    RowDrawing drawing(painter, pictures, bordersOn, drawn);
     RowRuns band;
     int bandCount = 0;
     int bandTop = 0;
