@@ -33,13 +33,20 @@ void CaptionLabel::KeepSizeOf(const QString& widest) {
 
 void CaptionLabel::KeepRecentCaptions(int count) {
     RecentCaptions_ = count;
+    FitCaption();
 }
 
 void CaptionLabel::FitCaption() {
-    if (SizedCaption_)
+    if (SizedCaption_) {
         setFixedSize(CaptionSize(*SizedCaption_));
-    else if (!wordWrap())
+    } else if (!wordWrap() && RecentCaptions_ > 0) {
+        // Held at its size: a label of a fixed size asks its parent for no
+        // new layout when its text changes, as the position does at each
+        // move of the pointer.
+        setFixedSize(sizeHint());
+    } else if (!wordWrap()) {
         resize(sizeHint());
+    }
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {

@@ -25,7 +25,9 @@ class CaptionLabel : public QLabel {
     // For a label whose captions come back (the pointer's position, a file's
     // name and status as edits are undone and redone): the pictures and sizes
     // of up to count of the captions it showed lately are kept while the
-    // label's look stays, so that showing one of them again lays out no text.
+    // label's look stays, so that showing one of them again lays out no text;
+    // and the label is held at the size of its caption, so that a new one of
+    // the same size only repaints it.
     void KeepRecentCaptions(int count);
     // Sets the background colour and paints it.
     void SetColour(const QColor& colour);
