@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -293,6 +294,41 @@ class MainWindowLayoutTest : public QObject {
         const QImage shown =
             form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, form->MainImage->Bitmap());
+    }
+
+    // The one-line labels whose captions change as the pointer moves and the
+    // arena is edited and saved are as wide as each caption, longer or shorter.
+    void ChangingLabelsFitEachCaption() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const ScratchFolder folder;
+        const auto fitted = [this] {
+            for (CaptionLabel* label :
+                 {form->Label_Pos, form->Label_FileStatus, form->Label_WarningP}) {
+                const QFontMetrics metrics(label->font());
+                if (label->size() !=
+                    QSize(metrics.horizontalAdvance(label->text()), metrics.height()))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(fitted());
+        const std::vector<std::pair<const char*, std::function<void()>>> steps{
+            {"a position of two digits",
+             [this] { form->MainImageMouseMove(Qt::NoButton, 640, 5); }},
+            {"one of one digit", [this] { form->MainImageMouseMove(Qt::NoButton, 5, 640); }},
+            {"too many pillars",
+             [this] {
+                 form->SwatchClick(LavaPillar);
+                 form->Menu_Fill->trigger();
+             }},
+            {"saved", [&] { form->SaveArena(folder.filePath("saved.vrl")); }},
+            {"none", [this] { form->Menu_Undo->trigger(); }},
+        };
+        for (const auto& [name, step] : steps) {
+            step();
+            QVERIFY2(fitted(), name);
+        }
     }
 
     // The labels that paint their own background look as they would if they
