@@ -53,6 +53,7 @@ void CaptionLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         Widths_.clear();
+        LineHeight_.reset();
         FitCaption();
     }
 }
@@ -75,15 +76,16 @@ QSize CaptionLabel::sizeHint() const {
 }
 
 QSize CaptionLabel::CaptionSize(const QString& caption) const {
-    const QFontMetrics metrics(font());
     auto width = Widths_.constFind(caption);
-    if (width == Widths_.cend()) {
+    if (width == Widths_.cend() || !LineHeight_) {
+        const QFontMetrics metrics(font());
+        LineHeight_ = metrics.height();
         const qsizetype keptWidths = std::max(16, RecentCaptions_);
-        if (Widths_.size() >= keptWidths)
+        if (width == Widths_.cend() && Widths_.size() >= keptWidths)
             Widths_.clear();
         width = Widths_.insert(caption, metrics.horizontalAdvance(caption));
     }
-    return {*width, metrics.height()};
+    return {*width, *LineHeight_};
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {

@@ -90,6 +90,8 @@ class CaptionLabel : public QLabel {
     // label that goes back and forth between a few captions (a status, a
     // warning) lays each out once.
     mutable QHash<QString, int> Widths_;
+    // The height of a line in the label's font, kept with the widths.
+    mutable std::optional<int> LineHeight_;
 };
 
 } // namespace vorlath
