@@ -314,24 +314,25 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     if (!Grid_) {
         painter.fillRect(area & image, Qt::white);
         drawOverCells(area);
-    } else if (perLogical == devicePixelRatioF()) {
+    } else if (perLogical == shown.PixelRatio) {
         // Image pixels are device pixels: the kept cells are copied. An overlay
         // that moves repaints scattered strips, and each is painted under a
         // clip of its own rectangle (the window's clip still applies beneath
         // it); under a clip of many, the painter copies images many times
         // slower.
+        const CellPictures& pictures = ShownPictures();
         for (const QRect& part : event->region()) {
             const QRect pixels = toImage(part);
             painter.setClipRect(pixels);
-            Kept_.Draw(painter, ShownPictures(), geometry, *Grid_, BordersOn_, pixels & image);
+            Kept_.Draw(painter, pictures, geometry, *Grid_, BordersOn_, pixels & image);
             drawOverCells(pixels);
         }
     } else {
         // The strips' edges may fall between device pixels: only the window's
         // clip keeps to them.
+        const CellPictures& pictures = ShownPictures();
         for (const QRect& part : event->region())
-            DrawCells(painter, ShownPictures(), geometry, *Grid_, BordersOn_,
-                      toImage(part) & image);
+            DrawCells(painter, pictures, geometry, *Grid_, BordersOn_, toImage(part) & image);
         drawOverCells(area);
     }
 }
