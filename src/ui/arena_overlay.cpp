@@ -112,6 +112,13 @@ CellSet& ArenaOverlay::SeeThroughIn(CellType type) {
     return same != SeeThrough.end() ? same->Cells : SeeThrough.emplace_back(type).Cells;
 }
 
+const CellSet* ArenaOverlay::SeeThroughOf(CellType type) const {
+    for (const SeeThroughCells& shown : SeeThrough)
+        if (shown.Type == type)
+            return &shown.Cells;
+    return nullptr;
+}
+
 bool ArenaOverlay::Empty() const {
     return Outlined.Empty() && !Dashed &&
            std::all_of(SeeThrough.begin(), SeeThrough.end(),
@@ -176,20 +183,14 @@ QRegion OverlayChange(const ArenaOverlay& before, const OverlayCells& beforeCell
         }
     // A see-through cell changes with its type; a type in one overlay alone
     // changes all its cells.
-    const auto cellsOf = [](const ArenaOverlay& overlay, CellType type) -> const CellSet* {
-        for (const ArenaOverlay::SeeThroughCells& shown : overlay.SeeThrough)
-            if (shown.Type == type)
-                return &shown.Cells;
-        return nullptr;
-    };
     const auto differ = [&](const CellSet& a, const CellSet* b) {
         for (int row = firstRow; row <= lastRow; ++row)
             changed[static_cast<std::size_t>(row)] |= a.Row(row) ^ (b ? b->Row(row) : 0);
     };
     for (const ArenaOverlay::SeeThroughCells& shown : before.SeeThrough)
-        differ(shown.Cells, cellsOf(after, shown.Type));
+        differ(shown.Cells, after.SeeThroughOf(shown.Type));
     for (const ArenaOverlay::SeeThroughCells& shown : after.SeeThrough)
-        if (!cellsOf(before, shown.Type))
+        if (!before.SeeThroughOf(shown.Type))
             differ(shown.Cells, nullptr);
     return change + MarkedRuns(changed, firstRow, lastRow, place);
 }

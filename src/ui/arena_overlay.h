@@ -42,6 +42,8 @@ struct ArenaOverlay {
         SeeThroughIn(type).Add(cell.Column, cell.Row);
     }
     void ShowSeeThrough(const CellSet& cells, CellType type) { SeeThroughIn(type).AddAll(cells); }
+    // The cells shown see-through in type; none when the type is not shown.
+    const CellSet* SeeThroughOf(CellType type) const;
     // How many cells are shown see-through.
     int SeeThroughCount() const;
     bool Empty() const;
