@@ -1,6 +1,7 @@
 #include "ui/arena_image.h"
 
 #include "arena/view/arena_drawing.h"
+#include "arena/view/painted_image.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vorlath {
 
@@ -316,13 +318,35 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         drawOverCells(area);
     } else if (perLogical == shown.PixelRatio) {
         // Image pixels are device pixels: the kept cells are copied. An overlay
-        // that moves repaints scattered strips, and each is painted under a
+        // that moves repaints scattered strips. Each is written straight onto
+        // the window's pixels where it can be; otherwise it is painted under a
         // clip of its own rectangle (the window's clip still applies beneath
-        // it); under a clip of many, the painter copies images many times
+        // it), as under a clip of many the painter copies images many times
         // slower.
         const CellPictures& pictures = ShownPictures();
+        // Asked for once, when a strip first could use it.
+        std::optional<std::optional<ImagePlace>> inPlace;
+        const auto place = [&]() -> const std::optional<ImagePlace>& {
+            if (!inPlace)
+                inPlace = WholePartsPlace(painter, *event, perLogical);
+            return *inPlace;
+        };
         for (const QRect& part : event->region()) {
             const QRect pixels = toImage(part);
+            // A strip of cells the copy holds, under lines alone: a copy of
+            // its lines, and its outline and axes written over them, cost far
+            // less than the painter's clip, copy and fills.
+            if (OverlayPicture_->OpaqueIn(pixels) &&
+                Kept_.Shows(geometry, BordersOn_, pixels & image) && place()) {
+                const ImagePlace& at = *place();
+                Kept_.CopyInPlace(at, pixels & image);
+                if (LeftRightAxis_)
+                    FillInPlace(at, LeftRightAxisRect() & pixels, AxisColour.rgb());
+                if (TopBottomAxis_)
+                    FillInPlace(at, TopBottomAxisRect() & pixels, AxisColour.rgb());
+                OverlayPicture_->DrawInPlace(at, pixels);
+                continue;
+            }
             painter.setClipRect(pixels);
             Kept_.Draw(painter, pictures, geometry, *Grid_, BordersOn_, pixels & image);
             drawOverCells(pixels);
@@ -335,6 +359,21 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
             DrawCells(painter, pictures, geometry, *Grid_, BordersOn_, toImage(part) & image);
         drawOverCells(area);
     }
+}
+
+std::optional<ImagePlace> ArenaImage::WholePartsPlace(QPainter& painter, const QPaintEvent& event,
+                                                      double perLogical) const {
+    // Whole device pixels to a logical one keep the parts apart and in order.
+    const int scale = static_cast<int>(perLogical);
+    if (scale != perLogical)
+        return std::nullopt;
+    std::vector<QRect> parts;
+    parts.reserve(static_cast<std::size_t>(event.region().rectCount()));
+    for (const QRect& part : event.region())
+        parts.emplace_back(part.topLeft() * scale + Scroll_, part.size() * scale);
+    QRegion pixels;
+    pixels.setRects(parts.data(), static_cast<int>(parts.size()));
+    return PaintedImagePlace(painter, pixels);
 }
 
 void ArenaImage::EndStroke() {

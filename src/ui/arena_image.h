@@ -121,6 +121,11 @@ class ArenaImage : public QWidget {
     // The tools' position of a pointer event on the view.
     QPoint ToolPosition(const QSinglePointEvent& event) const;
     void EndStroke();
+    // Where the parts of a repaint may be written straight onto the window's
+    // pixels, with the painter as the repaint sets it (in shown-image
+    // pixels); none when they are to be painted.
+    std::optional<ImagePlace> WholePartsPlace(QPainter& painter, const QPaintEvent& event,
+                                              double perLogical) const;
 
     const ArenaGrid* Grid_ = nullptr;
     const CellPictures* Pictures_ = nullptr;

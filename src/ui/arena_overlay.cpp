@@ -245,17 +245,27 @@ OverlayPicture::OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& 
     }
 }
 
-void OverlayPicture::Draw(QPainter& painter, const QRect& area) const {
+OverlayPicture::FillRange OverlayPicture::SeeThroughAcross(const QRect& area) const {
     // The see-through runs go up the arena row by row, their tops down the
     // picture: those that meet area lie together.
     const auto seeThroughEnd = Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_);
-    auto fill = std::partition_point(Fills_.begin(), seeThroughEnd, [&area](const Fill& below) {
-        return below.Rect.top() > area.bottom();
+    const auto first =
+        std::partition_point(Fills_.begin(), seeThroughEnd, [&area](const Fill& below) {
+            return below.Rect.top() > area.bottom();
+        });
+    const auto end = std::partition_point(first, seeThroughEnd, [&area](const Fill& across) {
+        return across.Rect.bottom() >= area.top();
     });
-    for (; fill != seeThroughEnd && fill->Rect.bottom() >= area.top(); ++fill)
+    return {first, end};
+}
+
+void OverlayPicture::Draw(QPainter& painter, const QRect& area) const {
+    const FillRange seeThrough = SeeThroughAcross(area);
+    for (auto fill = seeThrough.First; fill != seeThrough.End; ++fill)
         if (fill->Rect.intersects(area))
             painter.fillRect(fill->Rect & area, fill->Colour);
-    for (fill = seeThroughEnd; fill != Fills_.end(); ++fill)
+    const auto seeThroughEnd = Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_);
+    for (auto fill = seeThroughEnd; fill != Fills_.end(); ++fill)
         if (fill->Rect.intersects(area))
             painter.fillRect(fill->Rect & area, fill->Colour);
     if (Dashed_) {
@@ -268,6 +278,19 @@ void OverlayPicture::Draw(QPainter& painter, const QRect& area) const {
         painter.drawRect(*Dashed_);
         painter.restore();
     }
+}
+
+bool OverlayPicture::OpaqueIn(const QRect& area) const {
+    const FillRange seeThrough = SeeThroughAcross(area);
+    return !(Dashed_ && Dashed_->intersects(area)) &&
+           std::none_of(seeThrough.First, seeThrough.End,
+                        [&area](const Fill& fill) { return fill.Rect.intersects(area); });
+}
+
+void OverlayPicture::DrawInPlace(const ImagePlace& place, const QRect& area) const {
+    const auto seeThroughEnd = Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_);
+    for (auto fill = seeThroughEnd; fill != Fills_.end(); ++fill)
+        FillInPlace(place, fill->Rect & area, fill->Colour.rgb());
 }
 
 void DrawOverlay(QPainter& painter, const ArenaOverlay& overlay, const CellPlacement& place) {

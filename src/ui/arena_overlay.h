@@ -5,6 +5,7 @@
 #include "arena/cell_type.h"
 #include "arena/pointer_mapping.h"
 #include "arena/row_bits.h"
+#include "arena/view/painted_image.h"
 
 #include <QColor>
 #include <QRect>
@@ -96,12 +97,26 @@ class OverlayPicture {
     // Draws what of it meets area; the painter is clipped to the area being
     // repainted.
     void Draw(QPainter& painter, const QRect& area) const;
+    // Whether what of it meets area is opaque lines alone, which may be
+    // written straight onto an image; see-through cells and a dashed outline
+    // are painted.
+    bool OpaqueIn(const QRect& area) const;
+    // Writes what of it meets area straight onto the image at place, where
+    // it is OpaqueIn area.
+    void DrawInPlace(const ImagePlace& place, const QRect& area) const;
 
   private:
     struct Fill {
         QRect Rect;
         QColor Colour;
     };
+    struct FillRange {
+        std::vector<Fill>::const_iterator First;
+        std::vector<Fill>::const_iterator End;
+    };
+    // The see-through runs in the lines of pixels that area spans.
+    FillRange SeeThroughAcross(const QRect& area) const;
+
     // The see-through cells' runs first, in row order, then the outline's lines.
     std::vector<Fill> Fills_;
     std::size_t SeeThroughFills_ = 0;

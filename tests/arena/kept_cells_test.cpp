@@ -22,16 +22,18 @@ class KeptCellsTest : public ::testing::TestWithParam<Case> {};
 
 // Random changes of random boxes of cells and of the whole arena, told to the
 // copy, and repaints of random areas (often the same cells twice in a row, and
-// sometimes the whole image) with borders switched now and then; after each
-// repaint the screen shows, in the repainted area, exactly the arena drawn
-// afresh.
+// sometimes the whole image) with borders switched now and then, drawn or
+// copied straight onto the screen; after each repaint the screen shows, in the
+// repainted area, exactly the arena drawn afresh.
 TEST_P(KeptCellsTest, RepaintsShowTheArenaAsItIsNow) {
     const ImageGeometry geometry{GetParam().CellPixels, GetParam().CellPixels * GridSize};
     const CellPictures pictures(geometry.CellPixels);
     const int side = geometry.ImageSide;
     ArenaGrid grid = RandomGrid(7);
     KeptCells kept;
-    QImage screen(side, side, CellPictures::Format);
+    // The arena lies moved on the screen, as on a window.
+    const QPoint at(3, 5);
+    QImage screen(side + 8, side + 8, CellPictures::Format);
     screen.fill(Qt::black);
     std::mt19937 random(11);
     const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
@@ -64,11 +66,19 @@ TEST_P(KeptCellsTest, RepaintsShowTheArenaAsItIsNow) {
         }
         {
             QPainter painter(&screen);
-            painter.setClipRect(area);
-            kept.Draw(painter, pictures, geometry, grid, bordersOn, area);
+            painter.translate(at);
+            // Every other repaint copies straight onto the screen where the
+            // copy holds all its cells, and draws otherwise.
+            const ImagePlace place{&screen, at};
+            if (round % 2 == 1 && kept.Shows(geometry, bordersOn, area)) {
+                kept.CopyInPlace(place, area);
+            } else {
+                painter.setClipRect(area);
+                kept.Draw(painter, pictures, geometry, grid, bordersOn, area);
+            }
         }
         const QImage expected = DrawArena(pictures, geometry, grid, bordersOn);
-        ASSERT_EQ(screen.copy(area), expected.copy(area)) << "round " << round;
+        ASSERT_EQ(screen.copy(area.translated(at)), expected.copy(area)) << "round " << round;
     }
 }
 

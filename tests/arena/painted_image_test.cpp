@@ -95,5 +95,65 @@ TEST(PaintedImageTest, ThePlaceIsGivenOnlyWherePixelsLandAsPainted) {
     }
 }
 
+// A repaint of scattered strips asks once for all of them: every part must
+// be inside the clips, the gap between them need not.
+TEST(PaintedImageTest, AnAreaInPartsIsGivenAPlaceOnlyWhenEachPartIsInside) {
+    const QRegion parts = QRegion(Area) + QRegion(Area.translated(45, 0));
+    const struct {
+        const char* Name;
+        QRegion SystemClip;
+        bool Given;
+    } cases[] = {
+        {"repainted in those parts", parts, true},
+        {"repainted around them", QRegion(Area.united(Area.translated(45, 0))), true},
+        {"repainted in one of them", QRegion(Area), false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        QImage image(100, 100, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.paintEngine()->setSystemClip(test.SystemClip);
+        EXPECT_EQ(PaintedImagePlace(painter, parts).has_value(), test.Given);
+    }
+}
+
+// Fills and copies written at a place land on the pixels the painter would
+// paint: a column of single pixels, a wide fill, a part of another image.
+TEST(PaintedImageTest, PixelsWrittenInPlaceLandAsPaintedOnes) {
+    QImage source(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) % 256));
+    const QRect column(12, 22, 1, 35);
+    const QRect band(10, 30, 28, 3);
+    const QRect from(5, 4, 20, 17);
+    const QPoint to(30, 50);
+    const QRgb colour = qRgb(255, 200, 10);
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage painted(100, 100, format);
+        painted.fill(Qt::black);
+        QImage written = painted.copy();
+        {
+            QPainter painter(&painted);
+            painter.translate(7, -3);
+            painter.drawImage(to, source, from);
+            painter.fillRect(column, QColor(colour));
+            painter.fillRect(band, QColor(colour));
+        }
+        QPainter painter(&written);
+        painter.translate(7, -3);
+        const std::optional<ImagePlace> place =
+            PaintedImagePlace(painter, QRegion(column) + band + QRect(to, from.size()));
+        ASSERT_TRUE(place.has_value());
+        CopyInPlace(*place, to, source, from);
+        FillInPlace(*place, column, colour);
+        FillInPlace(*place, band, colour);
+        FillInPlace(*place, QRect(), qRgb(0, 0, 255)); // nothing
+        painter.end();
+        EXPECT_EQ(written, painted) << format;
+    }
+}
+
 } // namespace
 } // namespace vorlath::test

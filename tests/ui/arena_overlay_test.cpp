@@ -129,13 +129,19 @@ class ArenaOverlayTest : public QObject {
 
     // A repaint draws the overlay strip by strip: see-through cells of
     // several types in rows of runs, under an outline and a dashed
-    // box, drawn in horizontal and in vertical strips, come out as drawn whole.
+    // box, drawn in horizontal and in vertical strips, come out as drawn whole;
+    // so do they where strips of outline alone are written straight onto the
+    // image.
     void StripsDrawTheOverlayAsAWhole() {
         ArenaOverlay overlay;
         for (int row = 5; row < 40; ++row)
             for (int column = 30 - row / 2; column < 30 + row / 2; ++column)
                 overlay.ShowSeeThrough({column, row}, CellType((column / 4 + row) % 7));
         overlay.Outlined = SetOf(Square(20, 20, 9));
+        // Outlines away from the see-through cells and the dashed box, which
+        // strips may write straight onto the image.
+        overlay.Outlined.AddAll(SetOf(Square(50, 44, 6)));
+        overlay.Outlined.Add(60, 2);
         overlay.Dashed = CellBox{12, 8, 40, 33};
         const OverlayPicture picture(overlay, OverlayCells(overlay), Place);
         QImage whole(650, 650, QImage::Format_RGB32);
@@ -148,13 +154,21 @@ class ArenaOverlayTest : public QObject {
             QImage strips(650, 650, QImage::Format_RGB32);
             strips.fill(Qt::darkGray);
             QPainter painter(&strips);
+            const ImagePlace place{&strips, QPoint(0, 0)};
+            int written = 0;
             for (int at = 0; at < 650; at += 7) {
                 const QRect strip = across ? QRect(0, at, 650, 7) : QRect(at, 0, 7, 650);
+                if (picture.OpaqueIn(strip)) {
+                    picture.DrawInPlace(place, strip);
+                    ++written;
+                    continue;
+                }
                 painter.setClipRect(strip);
                 picture.Draw(painter, strip);
             }
             painter.end();
             QVERIFY2(strips == whole, across ? "across" : "down");
+            QVERIFY(written > 10);
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
@@ -263,6 +264,63 @@ class DrawingTest : public QObject {
             QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
             outlineAcross();
             QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
+        }
+    }
+
+    // The outline under the pointer, on both sides of the mirror axes and
+    // across them, moved cell by cell and by leaps over cells of every type: the
+    // screen shows the arena, the axes and the outline as drawn afresh, each
+    // time and again after the pointer leaves; and so does a shape dragged out.
+    void TheScreenShowsTheOverlayAndTheAxesAsDrawnAfresh() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        FillWith("Label_LavaPillar");
+        form->Track_BrushSize->setValue(3);
+        std::mt19937 random(3);
+        for (int i = 0; i < 60; ++i) {
+            form->SwatchClick(CellType(random() % TerrainTypeCount));
+            form->MainImageMouseDown(Qt::LeftButton, int(random() % 650), int(random() % 650));
+        }
+        form->Menu_MirrorLeftRight->trigger();
+        form->Menu_MirrorTopBottom->trigger();
+        form->Track_BrushSize->setValue(7);
+        const auto onScreen = [this] {
+            QCoreApplication::processEvents();
+            const QPoint at = form->MainImage->mapTo(form.get(), QPoint(0, 0));
+            return form->screen()
+                ->grabWindow(form->winId(), at.x(), at.y(), 650, 650)
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto drawnAfresh = [this] {
+            QImage image = form->MainImage->Bitmap().copy();
+            QPainter painter(&image);
+            painter.fillRect(QRect(324, 0, 2, 650), Qt::white);
+            painter.fillRect(QRect(0, 324, 650, 2), Qt::white);
+            DrawOverlay(painter, form->MainImage->Overlay(), [](CellPos cell) {
+                return QRect(cell.Column * 10, (64 - cell.Row) * 10, 10, 10);
+            });
+            return image;
+        };
+        QCOMPARE(onScreen(), drawnAfresh());
+        const std::vector<QPoint> moves{{75, 105},  {85, 105},  {95, 115},  {95, 125},
+                                        {305, 315}, {315, 325}, {325, 335}, {600, 40},
+                                        {5, 645},   {200, 210}, {210, 210}};
+        for (const QPoint move : moves) {
+            form->MainImageMouseMove(Qt::NoButton, move.x(), move.y());
+            QVERIFY(!form->MainImage->Overlay().Empty());
+            QVERIFY2(onScreen() == drawnAfresh(),
+                     qPrintable(QString("%1,%2").arg(move.x()).arg(move.y())));
+        }
+        form->MainImagePointerLeave();
+        QVERIFY(onScreen() == drawnAfresh());
+        // A shape dragged out is shown see-through, which is painted.
+        form->Menu_ToolFilledEllipse->trigger();
+        form->MainImageMouseDown(Qt::LeftButton, 105, 105);
+        for (const int x : {165, 175, 165, 175, 305}) {
+            form->MainImageMouseMove(Qt::LeftButton, x, 175);
+            QVERIFY(form->MainImage->Overlay().SeeThroughCount() > 0);
+            QVERIFY2(onScreen() == drawnAfresh(), qPrintable(QString::number(x)));
         }
     }
 

@@ -90,4 +90,26 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
     painter.drawImage(pixels.topLeft(), Image_, pixels);
 }
 
+bool KeptCells::Shows(const ImageGeometry& geometry, bool bordersOn, const QRect& area) const {
+    const int p = geometry.CellPixels;
+    const QRect pixels = area & QRect(0, 0, GridSize * p, GridSize * p);
+    if (pixels.isEmpty())
+        return true;
+    if (Image_.isNull() || AllStale_ || geometry != Geometry_ || bordersOn != BordersOn_)
+        return false;
+    const int left = pixels.left() / p;
+    const int right = pixels.right() / p;
+    for (int row = GridSize - 1 - pixels.bottom() / p; row <= GridSize - 1 - pixels.top() / p;
+         ++row)
+        for (int column = left; column <= right; ++column)
+            if (At(column, row) != CellState::Kept)
+                return false;
+    return true;
+}
+
+void KeptCells::CopyInPlace(const ImagePlace& place, const QRect& area) const {
+    const QRect pixels = area & Image_.rect();
+    vorlath::CopyInPlace(place, pixels.topLeft(), Image_, pixels);
+}
+
 } // namespace vorlath

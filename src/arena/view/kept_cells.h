@@ -3,6 +3,7 @@
 #include "arena/grid.h"
 #include "arena/pointer_mapping.h"
 #include "arena/view/cell_pictures.h"
+#include "arena/view/painted_image.h"
 
 #include <QImage>
 #include <QRect>
@@ -32,6 +33,11 @@ class KeptCells {
     // image's top-left pixel and one image pixel to one of its pixels.
     void Draw(QPainter& painter, const CellPictures& pictures, const ImageGeometry& geometry,
               const ArenaGrid& grid, bool bordersOn, const QRect& area);
+    // Whether the copy shows every cell that covers area (as Draw) as it is,
+    // drawn at geometry with bordersOn.
+    bool Shows(const ImageGeometry& geometry, bool bordersOn, const QRect& area) const;
+    // Copies those cells straight onto the image at place, where Shows them.
+    void CopyInPlace(const ImagePlace& place, const QRect& area) const;
     // The cells in the box have changed (a box of the 65 x 65 grid).
     void Changed(int leftColumn, int topRow, int rightColumn, int bottomRow);
     // Every cell changed, or what they are drawn from did.
@@ -47,6 +53,9 @@ class KeptCells {
     // Sets the state of the cells of a box.
     void Mark(int left, int top, int right, int bottom, CellState state);
     CellState& At(int column, int row) {
+        return States_[static_cast<std::size_t>(row) * GridSize + static_cast<std::size_t>(column)];
+    }
+    CellState At(int column, int row) const {
         return States_[static_cast<std::size_t>(row) * GridSize + static_cast<std::size_t>(column)];
     }
 

@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vorlath {
 
-std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRect& area) {
+std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRegion& area) {
     QPaintEngine* const engine = painter.paintEngine();
     if (!painter.isActive() || area.isEmpty() || engine == nullptr ||
         engine->type() != QPaintEngine::Raster)
@@ -35,16 +37,47 @@ std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRect& area
          painter.compositionMode() != QPainter::CompositionMode_Source))
         return std::nullopt;
     const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
-    const QRect onImage = area.translated(offset);
-    if (!image->rect().contains(onImage))
+    const QRegion onImage = area.translated(offset);
+    if (!image->rect().contains(onImage.boundingRect()))
         return std::nullopt;
-    if (painter.hasClipping() && !(QRegion(area) - painter.clipRegion()).isEmpty())
+    if (painter.hasClipping() && !(area - painter.clipRegion()).isEmpty())
         return std::nullopt;
     // In the device's pixels; none set means the whole device.
     const QRegion system = engine->systemClip();
-    if (!system.isEmpty() && !(QRegion(onImage) - system).isEmpty())
+    if (!system.isEmpty() && !(onImage - system).isEmpty())
         return std::nullopt;
     return ImagePlace{image, offset};
+}
+
+void FillInPlace(const ImagePlace& place, const QRect& rect, QRgb colour) {
+    if (rect.isEmpty())
+        return;
+    const QRect onImage = rect.translated(place.Offset);
+    const qsizetype stride = place.Image->bytesPerLine();
+    uchar* line = place.Image->scanLine(onImage.top()) +
+                  static_cast<qsizetype>(onImage.left()) * static_cast<qsizetype>(sizeof(QRgb));
+    // An outline's side is a column of single pixels.
+    if (onImage.width() == 1) {
+        for (int y = 0; y < onImage.height(); ++y, line += stride)
+            *reinterpret_cast<QRgb*>(line) = colour;
+        return;
+    }
+    for (int y = 0; y < onImage.height(); ++y, line += stride)
+        std::fill_n(reinterpret_cast<QRgb*>(line), onImage.width(), colour);
+}
+
+void CopyInPlace(const ImagePlace& place, QPoint to, const QImage& source, const QRect& from) {
+    if (from.isEmpty())
+        return;
+    const QPoint onImage = to + place.Offset;
+    const qsizetype targetStride = place.Image->bytesPerLine();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const auto pixelBytes = static_cast<qsizetype>(sizeof(QRgb));
+    uchar* target = place.Image->scanLine(onImage.y()) + onImage.x() * pixelBytes;
+    const uchar* line = source.constScanLine(from.top()) + from.left() * pixelBytes;
+    const auto bytes = static_cast<std::size_t>(from.width() * pixelBytes);
+    for (int y = 0; y < from.height(); ++y, target += targetStride, line += sourceStride)
+        std::memcpy(target, line, bytes);
 }
 
 } // namespace vorlath

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <optional>
 
@@ -23,6 +24,14 @@ struct ImagePlace {
 // painter's coordinates) on the image and inside the clip, the system's
 // included (a widget's repaint region, less the widgets above it). Otherwise
 // none, and the pixels are to be painted.
-std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRect& area);
+std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRegion& area);
+
+// Writes rect (in the painter's coordinates, within the area the place was
+// given for) in one opaque colour.
+void FillInPlace(const ImagePlace& place, const QRect& rect, QRgb colour);
+
+// Writes the pixels of from, in source (of 32-bit opaque pixels), with their
+// top-left at to (in the painter's coordinates).
+void CopyInPlace(const ImagePlace& place, QPoint to, const QImage& source, const QRect& from);
 
 } // namespace vorlath
