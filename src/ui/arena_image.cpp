@@ -324,11 +324,15 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
         // it), as under a clip of many the painter copies images many times
         // slower.
         const CellPictures& pictures = ShownPictures();
-        // Asked for once, when a strip first could use it.
+        // Asked for once, when a strip first could use it. The clip of a
+        // strip painted before is no bound on the others: each strip painted
+        // sets its own.
         std::optional<std::optional<ImagePlace>> inPlace;
         const auto place = [&]() -> const std::optional<ImagePlace>& {
-            if (!inPlace)
+            if (!inPlace) {
+                painter.setClipping(false);
                 inPlace = WholePartsPlace(painter, *event, perLogical);
+            }
             return *inPlace;
         };
         for (const QRect& part : event->region()) {

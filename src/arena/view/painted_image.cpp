@@ -42,9 +42,11 @@ std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRegion& ar
         return std::nullopt;
     if (painter.hasClipping() && !(area - painter.clipRegion()).isEmpty())
         return std::nullopt;
-    // In the device's pixels; none set means the whole device.
+    // In the device's pixels; none set means the whole device. A widget's
+    // repaint of its whole region asks for the system's clip itself, which
+    // is quicker to compare than to subtract.
     const QRegion system = engine->systemClip();
-    if (!system.isEmpty() && !(onImage - system).isEmpty())
+    if (!system.isEmpty() && system != onImage && !(onImage - system).isEmpty())
         return std::nullopt;
     return ImagePlace{image, offset};
 }
