@@ -135,23 +135,21 @@ const QImage& ArenaImage::Bitmap() const {
     return *Bitmap_;
 }
 
-QRect ArenaImage::LeftRightAxisRect() const {
-    const int side = Shown().Geometry().ImageSide;
-    const int width = AxisWidth(side);
-    return {(side - width) / 2, 0, width, side};
+QRect ArenaImage::LeftRightAxisRect(int imageSide) {
+    const int width = AxisWidth(imageSide);
+    return {(imageSide - width) / 2, 0, width, imageSide};
 }
 
-QRect ArenaImage::TopBottomAxisRect() const {
-    const int side = Shown().Geometry().ImageSide;
-    const int width = AxisWidth(side);
-    return {0, (side - width) / 2, side, width};
+QRect ArenaImage::TopBottomAxisRect(int imageSide) {
+    const int width = AxisWidth(imageSide);
+    return {0, (imageSide - width) / 2, imageSide, width};
 }
 
 void ArenaImage::SetMirrorAxes(bool leftRight, bool topBottom) {
     if (leftRight != LeftRightAxis_)
-        update(ViewRect(LeftRightAxisRect()));
+        update(ViewRect(LeftRightAxisRect(Shown().Geometry().ImageSide)));
     if (topBottom != TopBottomAxis_)
-        update(ViewRect(TopBottomAxisRect()));
+        update(ViewRect(TopBottomAxisRect(Shown().Geometry().ImageSide)));
     LeftRightAxis_ = leftRight;
     TopBottomAxis_ = topBottom;
 }
@@ -306,11 +304,13 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
     }
     // The mirror axes and the overlay, drawn within area over whatever cells
     // were repainted.
+    const QRect leftRightAxis = LeftRightAxisRect(side);
+    const QRect topBottomAxis = TopBottomAxisRect(side);
     const auto drawOverCells = [&](const QRect& within) {
         if (LeftRightAxis_)
-            painter.fillRect(LeftRightAxisRect() & within, AxisColour);
+            painter.fillRect(leftRightAxis & within, AxisColour);
         if (TopBottomAxis_)
-            painter.fillRect(TopBottomAxisRect() & within, AxisColour);
+            painter.fillRect(topBottomAxis & within, AxisColour);
         OverlayPicture_->Draw(painter, within);
     };
     if (!Grid_) {
@@ -345,9 +345,9 @@ void ArenaImage::paintEvent(QPaintEvent* event) {
                 const ImagePlace& at = *place();
                 Kept_.CopyInPlace(at, pixels & image);
                 if (LeftRightAxis_)
-                    FillInPlace(at, LeftRightAxisRect() & pixels, AxisColour.rgb());
+                    FillInPlace(at, leftRightAxis & pixels, AxisColour.rgb());
                 if (TopBottomAxis_)
-                    FillInPlace(at, TopBottomAxisRect() & pixels, AxisColour.rgb());
+                    FillInPlace(at, topBottomAxis & pixels, AxisColour.rgb());
                 OverlayPicture_->DrawInPlace(at, pixels);
                 continue;
             }

@@ -103,9 +103,9 @@ class ArenaImage : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
-    // The axis lines in shown-image pixels.
-    QRect LeftRightAxisRect() const;
-    QRect TopBottomAxisRect() const;
+    // The axis lines in shown-image pixels, on an image of imageSide.
+    static QRect LeftRightAxisRect(int imageSide);
+    static QRect TopBottomAxisRect(int imageSide);
     // A rectangle of shown-image pixels as logical pixels of the view,
     // rounded out.
     QRect ViewRect(const QRect& image) const;
