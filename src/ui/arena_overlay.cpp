@@ -248,7 +248,7 @@ OverlayPicture::OverlayPicture(const ArenaOverlay& overlay, const OverlayCells& 
 OverlayPicture::FillRange OverlayPicture::SeeThroughAcross(const QRect& area) const {
     // The see-through runs go up the arena row by row, their tops down the
     // picture: those that meet area lie together.
-    const auto seeThroughEnd = Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_);
+    const auto seeThroughEnd = Lines().First;
     const auto first =
         std::partition_point(Fills_.begin(), seeThroughEnd, [&area](const Fill& below) {
             return below.Rect.top() > area.bottom();
@@ -259,13 +259,17 @@ OverlayPicture::FillRange OverlayPicture::SeeThroughAcross(const QRect& area) co
     return {first, end};
 }
 
+OverlayPicture::FillRange OverlayPicture::Lines() const {
+    return {Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_), Fills_.end()};
+}
+
 void OverlayPicture::Draw(QPainter& painter, const QRect& area) const {
     const FillRange seeThrough = SeeThroughAcross(area);
     for (auto fill = seeThrough.First; fill != seeThrough.End; ++fill)
         if (fill->Rect.intersects(area))
             painter.fillRect(fill->Rect & area, fill->Colour);
-    const auto seeThroughEnd = Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_);
-    for (auto fill = seeThroughEnd; fill != Fills_.end(); ++fill)
+    const FillRange lines = Lines();
+    for (auto fill = lines.First; fill != lines.End; ++fill)
         if (fill->Rect.intersects(area))
             painter.fillRect(fill->Rect & area, fill->Colour);
     if (Dashed_) {
@@ -288,8 +292,8 @@ bool OverlayPicture::OpaqueIn(const QRect& area) const {
 }
 
 void OverlayPicture::DrawInPlace(const ImagePlace& place, const QRect& area) const {
-    const auto seeThroughEnd = Fills_.begin() + static_cast<std::ptrdiff_t>(SeeThroughFills_);
-    for (auto fill = seeThroughEnd; fill != Fills_.end(); ++fill)
+    const FillRange lines = Lines();
+    for (auto fill = lines.First; fill != lines.End; ++fill)
         FillInPlace(place, fill->Rect & area, fill->Colour.rgb());
 }
 

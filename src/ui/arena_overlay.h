@@ -116,6 +116,8 @@ class OverlayPicture {
     };
     // The see-through runs in the lines of pixels that area spans.
     FillRange SeeThroughAcross(const QRect& area) const;
+    // The outline's lines.
+    FillRange Lines() const;
 
     // The see-through cells' runs first, in row order, then the outline's lines.
     std::vector<Fill> Fills_;

@@ -52,12 +52,11 @@ class KeptCells {
 
     // Sets the state of the cells of a box.
     void Mark(int left, int top, int right, int bottom, CellState state);
-    CellState& At(int column, int row) {
-        return States_[static_cast<std::size_t>(row) * GridSize + static_cast<std::size_t>(column)];
+    static std::size_t Index(int column, int row) {
+        return static_cast<std::size_t>(row) * GridSize + static_cast<std::size_t>(column);
     }
-    CellState At(int column, int row) const {
-        return States_[static_cast<std::size_t>(row) * GridSize + static_cast<std::size_t>(column)];
-    }
+    CellState& At(int column, int row) { return States_[Index(column, row)]; }
+    CellState At(int column, int row) const { return States_[Index(column, row)]; }
 
     QImage Image_;
     ImageGeometry Geometry_{0, 0};
