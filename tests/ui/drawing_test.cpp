@@ -61,6 +61,16 @@ class DrawingTest : public QObject {
         form->Menu_Fill->trigger();
     }
 
+    // What the repaints so far put in the window, where the arena lies within it.
+    QImage ArenaOnScreen() const {
+        QCoreApplication::processEvents();
+        const QPoint at = form->MainImage->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()
+            ->grabWindow(form->winId(), at.x(), at.y(), 650, 650)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
   private slots:
     void init() { form = std::make_unique<TMainForm>(FakeGameKeyboard()); }
     void cleanup() { form.reset(); }
@@ -220,15 +230,7 @@ class DrawingTest : public QObject {
     void TheScreenFollowsEveryChange() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const auto onScreen = [this] {
-            QCoreApplication::processEvents();
-            const QPoint at = form->MainImage->mapTo(form.get(), QPoint(0, 0));
-            return form->screen()
-                ->grabWindow(form->winId(), at.x(), at.y(), 650, 650)
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
-        QCOMPARE(onScreen(), form->MainImage->Bitmap());
+        QCOMPARE(ArenaOnScreen(), form->MainImage->Bitmap());
         const std::vector<std::pair<const char*, std::function<void()>>> steps{
             {"fill with pillars", [this] { FillWith("Label_LavaPillar"); }},
             {"brush of 3",
@@ -259,11 +261,11 @@ class DrawingTest : public QObject {
         };
         for (const auto& [name, step] : steps) {
             step();
-            QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
+            QVERIFY2(ArenaOnScreen() == form->MainImage->Bitmap(), name);
             form->MainImage->update();
-            QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
+            QVERIFY2(ArenaOnScreen() == form->MainImage->Bitmap(), name);
             outlineAcross();
-            QVERIFY2(onScreen() == form->MainImage->Bitmap(), name);
+            QVERIFY2(ArenaOnScreen() == form->MainImage->Bitmap(), name);
         }
     }
 
@@ -284,14 +286,6 @@ class DrawingTest : public QObject {
         form->Menu_MirrorLeftRight->trigger();
         form->Menu_MirrorTopBottom->trigger();
         form->Track_BrushSize->setValue(7);
-        const auto onScreen = [this] {
-            QCoreApplication::processEvents();
-            const QPoint at = form->MainImage->mapTo(form.get(), QPoint(0, 0));
-            return form->screen()
-                ->grabWindow(form->winId(), at.x(), at.y(), 650, 650)
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
         const auto drawnAfresh = [this] {
             QImage image = form->MainImage->Bitmap().copy();
             QPainter painter(&image);
@@ -302,25 +296,25 @@ class DrawingTest : public QObject {
             });
             return image;
         };
-        QCOMPARE(onScreen(), drawnAfresh());
+        QCOMPARE(ArenaOnScreen(), drawnAfresh());
         const std::vector<QPoint> moves{{75, 105},  {85, 105},  {95, 115},  {95, 125},
                                         {305, 315}, {315, 325}, {325, 335}, {600, 40},
                                         {5, 645},   {200, 210}, {210, 210}};
         for (const QPoint move : moves) {
             form->MainImageMouseMove(Qt::NoButton, move.x(), move.y());
             QVERIFY(!form->MainImage->Overlay().Empty());
-            QVERIFY2(onScreen() == drawnAfresh(),
+            QVERIFY2(ArenaOnScreen() == drawnAfresh(),
                      qPrintable(QString("%1,%2").arg(move.x()).arg(move.y())));
         }
         form->MainImagePointerLeave();
-        QVERIFY(onScreen() == drawnAfresh());
+        QVERIFY(ArenaOnScreen() == drawnAfresh());
         // A shape dragged out is shown see-through, which is painted.
         form->Menu_ToolFilledEllipse->trigger();
         form->MainImageMouseDown(Qt::LeftButton, 105, 105);
         for (const int x : {165, 175, 165, 175, 305}) {
             form->MainImageMouseMove(Qt::LeftButton, x, 175);
             QVERIFY(form->MainImage->Overlay().SeeThroughCount() > 0);
-            QVERIFY2(onScreen() == drawnAfresh(), qPrintable(QString::number(x)));
+            QVERIFY2(ArenaOnScreen() == drawnAfresh(), qPrintable(QString::number(x)));
         }
     }
 
@@ -363,14 +357,9 @@ class DrawingTest : public QObject {
         WriteFile(folder.filePath("detailed.vrl"), file);
         form->LoadArena(folder.filePath("detailed.vrl"));
         const auto everyCellShowsItsPicture = [&] {
-            QCoreApplication::processEvents();
-            // What the repaints put in the window, where the arena lies within
-            // it, and the arena painted anew on its own.
-            const QPoint at = form->MainImage->mapTo(form.get(), QPoint(0, 0));
-            const QImage onScreen = form->screen()
-                                        ->grabWindow(form->winId(), at.x(), at.y(), 650, 650)
-                                        .toImage()
-                                        .convertToFormat(QImage::Format_RGB32);
+            // What the repaints put in the window, and the arena painted anew
+            // on its own.
+            const QImage onScreen = ArenaOnScreen();
             const QImage shown =
                 form->MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (int row = 0; row < GridSize; ++row)
