@@ -76,12 +76,13 @@ QSize CaptionLabel::sizeHint() const {
 }
 
 QSize CaptionLabel::CaptionSize(const QString& caption) const {
+    // The line height is kept whenever a width is.
     auto width = Widths_.constFind(caption);
-    if (width == Widths_.cend() || !LineHeight_) {
+    if (width == Widths_.cend()) {
         const QFontMetrics metrics(font());
         LineHeight_ = metrics.height();
         const qsizetype keptWidths = std::max(16, RecentCaptions_);
-        if (width == Widths_.cend() && Widths_.size() >= keptWidths)
+        if (Widths_.size() >= keptWidths)
             Widths_.clear();
         width = Widths_.insert(caption, metrics.horizontalAdvance(caption));
     }

@@ -103,10 +103,7 @@ class RowDrawing {
             Prepare(firstColumn, cells);
         uchar* rowBits = nullptr;
         if (InPlace_) {
-            const QPoint topLeft =
-                InPlace_->Offset + QPoint(firstColumn * P_, (GridSize - 1 - row) * P_);
-            rowBits = RowBits_ + topLeft.y() * RowBytesPerLine_ +
-                      static_cast<qsizetype>(topLeft.x()) * sizeof(QRgb);
+            rowBits = InPlace_->Pixel(QPoint(firstColumn * P_, (GridSize - 1 - row) * P_));
         } else {
             if (ComposedRows_ > 0 &&
                 (ComposedRows_ == RowsComposedTogether || row != TopComposedRow_ - ComposedRows_))
@@ -195,7 +192,6 @@ class RowDrawing {
         FirstColumn_ = firstColumn;
         InPlace_ = PaintedImagePlace(Painter_, Drawn_);
         if (InPlace_) {
-            RowBits_ = InPlace_->Image->bits();
             RowBytesPerLine_ = InPlace_->Image->bytesPerLine();
         } else {
             RowBitmap_ = QImage(cells * P_, RowsComposedTogether * P_, CellPictures::Format);
@@ -218,6 +214,7 @@ class RowDrawing {
     std::optional<ImagePlace> InPlace_;
     int FirstColumn_ = 0;
     QImage RowBitmap_;
+    // The row bitmap's pixels.
     uchar* RowBits_ = nullptr;
     // Rows in the bitmap not yet drawn, the highest of them first.
     int ComposedRows_ = 0;

@@ -8,6 +8,12 @@
 
 namespace vorlath {
 
+CellBox KeptCells::CellsCovering(const QRect& pixels, int cellPixels) {
+    // Image lines grow downward, rows upward.
+    return {pixels.left() / cellPixels, GridSize - 1 - pixels.bottom() / cellPixels,
+            pixels.right() / cellPixels, GridSize - 1 - pixels.top() / cellPixels};
+}
+
 void KeptCells::Forget() {
     States_.fill(CellState::Stale);
     AllStale_ = true;
@@ -50,11 +56,7 @@ void KeptCells::Draw(QPainter& painter, const CellPictures& pictures, const Imag
         Image_ = QImage();
         Forget();
     }
-    // Image lines grow downward, rows upward.
-    const int left = pixels.left() / p;
-    const int right = pixels.right() / p;
-    const int top = GridSize - 1 - pixels.top() / p;
-    const int bottom = GridSize - 1 - pixels.bottom() / p;
+    const auto [left, bottom, right, top] = CellsCovering(pixels, p);
     // The box of the cells the copy does not show as they are. After a change
     // of the whole arena (a load, a fill) no cell has been shown since.
     int staleLeft = GridSize, staleRight = -1, staleTop = -1, staleBottom = GridSize;
@@ -97,11 +99,9 @@ bool KeptCells::Shows(const ImageGeometry& geometry, bool bordersOn, const QRect
         return true;
     if (Image_.isNull() || AllStale_ || geometry != Geometry_ || bordersOn != BordersOn_)
         return false;
-    const int left = pixels.left() / p;
-    const int right = pixels.right() / p;
-    for (int row = GridSize - 1 - pixels.bottom() / p; row <= GridSize - 1 - pixels.top() / p;
-         ++row)
-        for (int column = left; column <= right; ++column)
+    const CellBox cells = CellsCovering(pixels, p);
+    for (int row = cells.Bottom; row <= cells.Top; ++row)
+        for (int column = cells.Left; column <= cells.Right; ++column)
             if (At(column, row) != CellState::Kept)
                 return false;
     return true;

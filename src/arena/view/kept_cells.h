@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/cell_box.h"
 #include "arena/grid.h"
 #include "arena/pointer_mapping.h"
 #include "arena/view/cell_pictures.h"
@@ -50,6 +51,8 @@ class KeptCells {
         Kept,       // the copy shows the cell as it is
     };
 
+    // The cells that cover pixels of the image (within the grid's).
+    static CellBox CellsCovering(const QRect& pixels, int cellPixels);
     // Sets the state of the cells of a box.
     void Mark(int left, int top, int right, int bottom, CellState state);
     static std::size_t Index(int column, int row) {

@@ -54,28 +54,25 @@ std::optional<ImagePlace> PaintedImagePlace(QPainter& painter, const QRegion& ar
 void FillInPlace(const ImagePlace& place, const QRect& rect, QRgb colour) {
     if (rect.isEmpty())
         return;
-    const QRect onImage = rect.translated(place.Offset);
     const qsizetype stride = place.Image->bytesPerLine();
-    uchar* line = place.Image->scanLine(onImage.top()) +
-                  static_cast<qsizetype>(onImage.left()) * static_cast<qsizetype>(sizeof(QRgb));
+    uchar* line = place.Pixel(rect.topLeft());
     // An outline's side is a column of single pixels.
-    if (onImage.width() == 1) {
-        for (int y = 0; y < onImage.height(); ++y, line += stride)
+    if (rect.width() == 1) {
+        for (int y = 0; y < rect.height(); ++y, line += stride)
             *reinterpret_cast<QRgb*>(line) = colour;
         return;
     }
-    for (int y = 0; y < onImage.height(); ++y, line += stride)
-        std::fill_n(reinterpret_cast<QRgb*>(line), onImage.width(), colour);
+    for (int y = 0; y < rect.height(); ++y, line += stride)
+        std::fill_n(reinterpret_cast<QRgb*>(line), rect.width(), colour);
 }
 
 void CopyInPlace(const ImagePlace& place, QPoint to, const QImage& source, const QRect& from) {
     if (from.isEmpty())
         return;
-    const QPoint onImage = to + place.Offset;
     const qsizetype targetStride = place.Image->bytesPerLine();
     const qsizetype sourceStride = source.bytesPerLine();
     const auto pixelBytes = static_cast<qsizetype>(sizeof(QRgb));
-    uchar* target = place.Image->scanLine(onImage.y()) + onImage.x() * pixelBytes;
+    uchar* target = place.Pixel(to);
     const uchar* line = source.constScanLine(from.top()) + from.left() * pixelBytes;
     const auto bytes = static_cast<std::size_t>(from.width() * pixelBytes);
     for (int y = 0; y < from.height(); ++y, target += targetStride, line += sourceStride)

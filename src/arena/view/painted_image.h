@@ -16,6 +16,13 @@ struct ImagePlace {
     QImage* Image = nullptr;
     // The image pixel of the painter's origin.
     QPoint Offset;
+
+    // Where the pixel at point (in the painter's coordinates) lies in memory.
+    uchar* Pixel(QPoint point) const {
+        const QPoint at = point + Offset;
+        return Image->bits() + at.y() * Image->bytesPerLine() +
+               static_cast<qsizetype>(at.x()) * static_cast<qsizetype>(sizeof(QRgb));
+    }
 };
 
 // The image under painter, when writing opaque pixels straight into it gives
